@@ -1,0 +1,135 @@
+#include "seq_file.h"
+
+#include "calc_error.h"
+#include "checked_math.h"
+#include "number_text.h"
+#include "shift_jis.h"
+
+#include <cmath>
+
+void SeqWriter::write(std::initializer_list<SeqValue> values, LineEnd end)
+{
+    bool first = true;
+    for (const SeqValue &value : values) {
+        if (!first)
+            m_bytes.append(',');
+        m_bytes.append(encodeValue(value));
+        first = false;
+    }
+    m_bytes.append(end == LineEnd::End ? QByteArray("\r\n") : QByteArray(","));
+}
+
+QByteArray SeqWriter::encodeValue(const SeqValue &value)
+{
+    struct Visitor {
+        QByteArray operator()(const QString &text) const
+        {
+            QString safe = text;
+            safe.replace(u'"', QChar(0x201D));
+            return '"' + ShiftJis::encode(safe) + '"';
+        }
+        QByteArray operator()(std::int16_t v) const { return QByteArray::number(v); }
+        QByteArray operator()(std::int32_t v) const { return QByteArray::number(v); }
+        QByteArray operator()(float v) const { return PlainNumberText(v).toLatin1(); }
+        QByteArray operator()(double v) const { return PlainNumberText(v).toLatin1(); }
+    };
+    return std::visit(Visitor {}, value);
+}
+
+SeqReader::SeqReader(const QByteArray &bytes) : m_text(ShiftJis::decode(bytes)) {}
+
+bool SeqReader::atEnd() const
+{
+    for (qsizetype i = m_pos; i < m_text.size(); ++i) {
+        const QChar c = m_text.at(i);
+        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n' && c != QChar(0x1A))
+            return false;
+    }
+    return true;
+}
+
+QString SeqReader::readRaw(bool *quoted)
+{
+    if (atEnd())
+        throw CalcError(CalcError::Kind::EndOfFile);
+    const qsizetype size = m_text.size();
+    while (m_pos < size && (m_text.at(m_pos) == u' ' || m_text.at(m_pos) == u'\t'))
+        ++m_pos;
+
+    QString value;
+    const bool isQuoted = m_pos < size && m_text.at(m_pos) == u'"';
+    if (isQuoted) {
+        const qsizetype close = m_text.indexOf(u'"', m_pos + 1);
+        const qsizetype end = close < 0 ? size : close;
+        value = m_text.mid(m_pos + 1, end - m_pos - 1);
+        m_pos = close < 0 ? size : close + 1;
+        // Anything after the closing quote up to the separator is dropped.
+        while (m_pos < size && m_text.at(m_pos) != u',' && m_text.at(m_pos) != u'\r'
+               && m_text.at(m_pos) != u'\n')
+            ++m_pos;
+    } else {
+        const qsizetype start = m_pos;
+        while (m_pos < size && m_text.at(m_pos) != u',' && m_text.at(m_pos) != u'\r'
+               && m_text.at(m_pos) != u'\n')
+            ++m_pos;
+        value = m_text.mid(start, m_pos - start);
+        while (!value.isEmpty() && (value.back() == u' ' || value.back() == u'\t'))
+            value.chop(1);
+    }
+
+    // Consume the separator: a comma, or a line end (CR LF, or a lone LF or CR).
+    if (m_pos < size) {
+        if (m_text.at(m_pos) == u',') {
+            ++m_pos;
+        } else if (m_text.at(m_pos) == u'\r') {
+            ++m_pos;
+            if (m_pos < size && m_text.at(m_pos) == u'\n')
+                ++m_pos;
+        } else if (m_text.at(m_pos) == u'\n') {
+            ++m_pos;
+        }
+    }
+    if (quoted)
+        *quoted = isQuoted;
+    return value;
+}
+
+QString SeqReader::readText()
+{
+    return readRaw();
+}
+
+double SeqReader::readDouble()
+{
+    return LeadingNumber(readRaw());
+}
+
+float SeqReader::readFloat()
+{
+    const double value = readDouble();
+    if (std::fabs(value) > 3.402823466e38)
+        throw CalcError(CalcError::Kind::Overflow);
+    return float(value);
+}
+
+std::int16_t SeqReader::readInt16()
+{
+    return checked::toInt16(readDouble());
+}
+
+std::int32_t SeqReader::readInt32()
+{
+    return checked::toInt32(readDouble());
+}
+
+bool SeqReader::readBool()
+{
+    const QString value = readRaw().trimmed();
+    if (value.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0
+        || value.compare(QStringLiteral("#TRUE#"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (value.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0
+        || value.compare(QStringLiteral("#FALSE#"), Qt::CaseInsensitive) == 0)
+        return false;
+    return LeadingNumber(value) != 0.0;
+}

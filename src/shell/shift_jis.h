@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Code page 932 (the Windows variant of Shift-JIS), the encoding of every file
+// the suite reads or writes.
+namespace ShiftJis {
+
+// A character without a code page 932 code is written as "?".
+QByteArray encode(const QString &text);
+// A byte sequence that is not code page 932 decodes to U+FFFD.
+QString decode(const QByteArray &bytes);
+// Bytes of the encoding: 1 for ASCII and half-width katakana, 2 for the other
+// characters; a character without a code counts as 1.
+int byteLength(const QString &text);
+bool canEncode(const QString &text);
+// The characters of text that have no code page 932 code, in order.
+QString unencodableCharacters(const QString &text);
+
+} // namespace ShiftJis
+
+// The shortest start of s whose Shift-JIS length is at least n bytes, or s
+// itself when shorter; a double-byte character crossing the limit stays whole.
+QString LeftAnsiBytes(const QString &s, int n);
