@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the suite in build/.
+# Configures and builds the suite in build/ (configuring again picks up new
+# source folders and files).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [[ ! -f build/CMakeCache.txt ]]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$(nproc)"
