@@ -1,4 +1,6 @@
+#include "calc_error.h"
 #include "cv_rangeability.h"
+#include "reference_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -22,4 +24,18 @@ TEST(CvRangeability, ModelFamilyRules)
         EXPECT_DOUBLE_EQ(CvRangeabilityRule(QString::fromUtf8(c.model), QString::fromUtf8(c.catalogue), c.cv),
                          c.expected)
             << c.model << " " << c.cv;
+}
+
+TEST(CvRangeability, ReadsTheChosenCatalogueModel)
+{
+    ResetReferenceTables();
+    gCvModelName(1, 2) = QStringLiteral("VSM-2");
+    gCvRangeability(1, 2) = QStringLiteral("50");
+    gCvModelName(0, 0) = QStringLiteral("10 GLOBE");
+    gCvRangeability(0, 0) = QStringLiteral("30:1");
+    EXPECT_DOUBLE_EQ(GetCvRangeability(1, 2, 0.2), 30);
+    EXPECT_DOUBLE_EQ(GetCvRangeability(1, 2, 0.015), 50);
+    EXPECT_DOUBLE_EQ(GetCvRangeability(0, 0, 0.2), 30);
+    EXPECT_THROW(GetCvRangeability(6, 0, 0.2), CalcError);
+    ResetReferenceTables();
 }

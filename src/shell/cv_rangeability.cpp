@@ -1,6 +1,7 @@
 #include "cv_rangeability.h"
 
 #include "number_text.h"
+#include "reference_tables.h"
 
 double CvRangeabilityRule(const QString &modelName, const QString &catalogueRangeability, double cv)
 {
@@ -25,4 +26,9 @@ double CvRangeabilityRule(const QString &modelName, const QString &catalogueRang
         return catalogue;
     }
     return catalogue;
+}
+
+double GetCvRangeability(int makerIndex, int modelIndex, double cv)
+{
+    return CvRangeabilityRule(gCvModelName(makerIndex, modelIndex), gCvRangeability(makerIndex, modelIndex), cv);
 }
