@@ -7,15 +7,18 @@
 #include "reference_tables.h"
 #include "unit_convert.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace {
 
+namespace ck = checked;
 
-double mul(double a, double b) { return checked::finite(a * b); }
-double add(double a, double b) { return checked::finite(a + b); }
-double sub(double a, double b) { return checked::finite(a - b); }
+
+double mul(double a, double b) { return ck::finite(a * b); }
+double add(double a, double b) { return ck::finite(a + b); }
+double sub(double a, double b) { return ck::finite(a - b); }
 
 const QString kPropertyTitle = QStringLiteral("物性推算");
 
@@ -38,16 +41,16 @@ struct SaturationPoint {
 
 SaturationPoint saturationResidual(double beta0, double tempK)
 {
-    const double x = sub(1.0, checked::div(tempK, kCriticalTempK));
+    const double x = sub(1.0, ck::div(tempK, kCriticalTempK));
     const double theta = sub(1.0, x);
     const double x2 = mul(x, x);
     const double x3 = mul(x2, x);
     const double x4 = mul(x3, x);
     const double x5 = mul(x4, x);
-    const double numerator = checked::finite(kK1 * x + kK2 * x2 + kK3 * x3 + kK4 * x4 + kK5 * x5);
-    const double denominator = mul(theta, checked::finite(1.0 + kK6 * x + kK7 * x2));
-    const double lnBeta = sub(checked::div(numerator, denominator), checked::div(x, checked::finite(kK8 * x2 + kK9)));
-    return {x, sub(beta0, checked::exp(lnBeta))};
+    const double numerator = ck::finite(kK1 * x + kK2 * x2 + kK3 * x3 + kK4 * x4 + kK5 * x5);
+    const double denominator = mul(theta, ck::finite(1.0 + kK6 * x + kK7 * x2));
+    const double lnBeta = sub(ck::div(numerator, denominator), ck::div(x, ck::finite(kK8 * x2 + kK9)));
+    return {x, sub(beta0, ck::exp(lnBeta))};
 }
 
 // Coefficient sum c0 + c1 T + c2 T² + c3 T³ + c4 T⁴.
@@ -72,11 +75,11 @@ double auxiliaryVapourDensity(double tempK)
     constexpr std::array<double, 6> c = {-2.03150240, -2.68302940, -5.38626492, -17.2991605, -44.7586581,
                                          -63.9201063};
     constexpr std::array<double, 6> t = {2.0 / 6.0, 4.0 / 6.0, 8.0 / 6.0, 18.0 / 6.0, 37.0 / 6.0, 71.0 / 6.0};
-    const double theta = std::max(0.0, sub(1.0, checked::div(tempK, tc)));
+    const double theta = std::max(0.0, sub(1.0, ck::div(tempK, tc)));
     double sum = 0.0;
     for (std::size_t i = 0; i < c.size(); ++i)
-        sum = add(sum, mul(c[i], checked::pow(theta, t[i])));
-    return mul(rhoc, checked::exp(sum));
+        sum = add(sum, mul(c[i], ck::pow(theta, t[i])));
+    return mul(rhoc, ck::exp(sum));
 }
 
 } // namespace
@@ -85,11 +88,12 @@ std::optional<double> SteamSatTemp()
 {
     const double pressure = gPress;
     if (!(pressure > 0.0) || pressure > kSteamCriticalPressure) {
-        ShowMessage(QStringLiteral("飽和温度を推算できません。\n圧力は 0 を超え臨界圧力 225.56 kgf/cm2 abs 以下としてください。"),
+        ShowMessage(QStringLiteral("飽和温度を推算できません。\n"
+                                   "圧力は 0 を超え臨界圧力 225.56 kgf/cm2 abs 以下としてください。"),
                     kPropertyTitle);
         return std::nullopt;
     }
-    const double beta0 = checked::div(pressure, kSteamCriticalPressure);
+    const double beta0 = ck::div(pressure, kSteamCriticalPressure);
     double t = 180.0;
     try {
         for (int pass = 0; pass < kSteamSatTempMaxPasses; ++pass) {
@@ -99,8 +103,8 @@ std::optional<double> SteamSatTemp()
                 return RoundOff(t, 2);
             const SaturationPoint below = saturationResidual(beta0, sub(tempK, 10.0));
             const SaturationPoint above = saturationResidual(beta0, add(tempK, 10.0));
-            const double slope = checked::div(sub(below.residual, above.residual), sub(below.x, above.x));
-            const double x = sub(centre.x, checked::div(centre.residual, slope));
+            const double slope = ck::div(sub(below.residual, above.residual), sub(below.x, above.x));
+            const double x = sub(centre.x, ck::div(centre.residual, slope));
             t = sub(mul(kCriticalTempK, sub(1.0, x)), 273.15);
         }
     } catch (const CalcError &) {
@@ -114,16 +118,16 @@ double SteamDensity()
 {
     const double p = gPress;
     const double tempK = gTempK;
-    const double tau = checked::div(tempK, 100.0);
-    const double lnP = checked::log(p);
-    const double lnTau = checked::log(tau);
-    double v = sub(sub(checked::div(mul(0.004706, tempK), p), checked::div(0.668, checked::pow(tau, 2.7))),
-                   checked::div(add(437.0, mul(63.1, p)), checked::pow(tau, 8.4)));
-    const double a1 = checked::finite(-20.4959 + 5.0 * lnP - 8.4 * lnTau);
-    const double a2 = checked::finite(23.4959 + 5.0 * lnP - 30.5 * lnTau);
-    const double a3 = checked::finite(132.429 + 25.0 * lnP - 147.0 * lnTau);
-    v = sub(sub(add(v, checked::exp(a1)), checked::exp(a2)), checked::exp(a3));
-    return RoundOff(checked::div(1.0, v), 4);
+    const double tau = ck::div(tempK, 100.0);
+    const double lnP = ck::log(p);
+    const double lnTau = ck::log(tau);
+    double v = sub(sub(ck::div(mul(0.004706, tempK), p), ck::div(0.668, ck::pow(tau, 2.7))),
+                   ck::div(add(437.0, mul(63.1, p)), ck::pow(tau, 8.4)));
+    const double a1 = ck::finite(-20.4959 + 5.0 * lnP - 8.4 * lnTau);
+    const double a2 = ck::finite(23.4959 + 5.0 * lnP - 30.5 * lnTau);
+    const double a3 = ck::finite(132.429 + 25.0 * lnP - 147.0 * lnTau);
+    v = sub(sub(add(v, ck::exp(a1)), ck::exp(a2)), ck::exp(a3));
+    return RoundOff(ck::div(1.0, v), 4);
 }
 
 double SteamViscosity()
@@ -158,32 +162,33 @@ std::optional<double> SteamKappa()
 {
     try {
         const double p = gPress;
-        const double tau = checked::div(gTempK, 100.0);
-        const double lnP = checked::log(p);
-        const double lnTau = checked::log(tau);
+        const double tau = ck::div(gTempK, 100.0);
+        const double lnP = ck::log(p);
+        const double lnTau = ck::log(tau);
         const double rho = gDensityIn;
 
-        const double x1 = checked::finite(0.01832 + checked::div(0.34618, tau) + checked::div(0.14047, mul(tau, tau))
-                                 + checked::div(mul(1.56288, p), checked::pow(tau, 4.7))
-                                 + checked::exp(sub(checked::log(add(mul(583.43, mul(p, p)), mul(8081.1, p))), mul(10.4, lnTau)))
-                                 - checked::exp(checked::finite(-19.0043 + 6.0 * lnP - 10.4 * lnTau))
-                                 + checked::exp(checked::finite(27.1202 + 6.0 * lnP - 32.5 * lnTau))
-                                 + checked::exp(checked::finite(137.707 + 26.0 * lnP - 149.0 * lnTau)));
-        const double x2 = checked::finite(checked::div(mul(-0.4706, tau), mul(p, p)) - checked::div(63.1, checked::pow(tau, 8.4))
-                                 + checked::exp(checked::finite(-18.5205 + 4.0 * lnP - 8.4 * lnTau))
-                                 - checked::exp(checked::finite(25.1053 + 4.0 * lnP - 30.5 * lnTau))
-                                 - checked::exp(checked::finite(135.648 + 24.0 * lnP - 147.0 * lnTau)));
-        const double x3 = checked::finite(checked::div(0.110213, p) + checked::div(0.422399, checked::pow(tau, 3.7))
-                                 + checked::div(add(859.692, mul(124.134, p)), checked::pow(tau, 9.4))
-                                 - checked::exp(checked::finite(-19.4533 + 5.0 * lnP - 9.4 * lnTau))
-                                 + checked::exp(checked::finite(25.462 + 5.0 * lnP - 31.5 * lnTau))
-                                 + checked::exp(checked::finite(135.968 + 25.0 * lnP - 148.0 * lnTau)));
+        const double x1 = ck::finite(0.01832 + ck::div(0.34618, tau) + ck::div(0.14047, mul(tau, tau))
+                                 + ck::div(mul(1.56288, p), ck::pow(tau, 4.7))
+                                 + ck::exp(sub(ck::log(add(mul(583.43, mul(p, p)), mul(8081.1, p))), mul(10.4, lnTau)))
+                                 - ck::exp(ck::finite(-19.0043 + 6.0 * lnP - 10.4 * lnTau))
+                                 + ck::exp(ck::finite(27.1202 + 6.0 * lnP - 32.5 * lnTau))
+                                 + ck::exp(ck::finite(137.707 + 26.0 * lnP - 149.0 * lnTau)));
+        const double x2 = ck::finite(ck::div(mul(-0.4706, tau), mul(p, p)) - ck::div(63.1, ck::pow(tau, 8.4))
+                                 + ck::exp(ck::finite(-18.5205 + 4.0 * lnP - 8.4 * lnTau))
+                                 - ck::exp(ck::finite(25.1053 + 4.0 * lnP - 30.5 * lnTau))
+                                 - ck::exp(ck::finite(135.648 + 24.0 * lnP - 147.0 * lnTau)));
+        const double x3 = ck::finite(ck::div(0.110213, p) + ck::div(0.422399, ck::pow(tau, 3.7))
+                                 + ck::div(add(859.692, mul(124.134, p)), ck::pow(tau, 9.4))
+                                 - ck::exp(ck::finite(-19.4533 + 5.0 * lnP - 9.4 * lnTau))
+                                 + ck::exp(ck::finite(25.462 + 5.0 * lnP - 31.5 * lnTau))
+                                 + ck::exp(ck::finite(135.968 + 25.0 * lnP - 148.0 * lnTau)));
         const double p5 = mul(mul(mul(mul(p, p), p), p), p);
-        const double x4 = checked::finite(checked::div(0.4706, p) + checked::div(1.8036, checked::pow(tau, 3.7))
-                                 + checked::div(mul(8.4, checked::finite(437.0 + 63.1 * p - checked::div(mul(1.81, p5), 1e9))), checked::pow(tau, 9.4))
-                                 + checked::exp(checked::finite(26.9136 + 5.0 * lnP - 31.5 * lnTau))
-                                 + checked::exp(checked::finite(137.42 + 25.0 * lnP - 148.0 * lnTau)));
-        const double kappa = checked::div(-x1, mul(mul(rho, p), add(mul(x1, x2), mul(x3, x4))));
+        const double x4 = ck::finite(ck::div(0.4706, p) + ck::div(1.8036, ck::pow(tau, 3.7))
+                                 + ck::div(mul(8.4, ck::finite(437.0 + 63.1 * p - ck::div(mul(1.81, p5), 1e9))),
+                                           ck::pow(tau, 9.4))
+                                 + ck::exp(ck::finite(26.9136 + 5.0 * lnP - 31.5 * lnTau))
+                                 + ck::exp(ck::finite(137.42 + 25.0 * lnP - 148.0 * lnTau)));
+        const double kappa = ck::div(-x1, mul(mul(rho, p), add(mul(x1, x2), mul(x3, x4))));
         return RoundOff(kappa, 3);
     } catch (const CalcError &error) {
         if (error.kind() == CalcError::Kind::DivisionByZero)
@@ -203,15 +208,15 @@ std::optional<double> SatWaterVapourPressure()
     }
     double p = 0.0; // kgf/cm² abs
     if (t < 71.0) {
-        const double mmHg = checked::exp(quartic({1.52197, 0.0726456, -0.00029752, 1.06355e-06, -2.499e-09}, t));
-        p = checked::div(mmHg, 735.559);
+        const double mmHg = ck::exp(quartic({1.52197, 0.0726456, -0.00029752, 1.06355e-06, -2.499e-09}, t));
+        p = ck::div(mmHg, 735.559);
     } else if (t < 374.15) {
         const double dt = sub(tempK, 483.15);
         const double band = t < 210.0
             ? sub(1.152e-05, mul(4.787e-09, tempK))
-            : add(add(1.0071e-06, mul(1.9312e-08, tempK)), mul(8.193, checked::pow(checked::div(tempK, 1000.0), 32.0)));
+            : add(add(1.0071e-06, mul(1.9312e-08, tempK)), mul(8.193, ck::pow(ck::div(tempK, 1000.0), 32.0)));
         const double f = add(7.21379, mul(mul(dt, dt), band));
-        p = checked::div(225.65, checked::exp(mul(sub(checked::div(647.31, tempK), 1.0), f)));
+        p = ck::div(225.65, ck::exp(mul(sub(ck::div(647.31, tempK), 1.0), f)));
     }
     p = RoundOff(p, p > 2.0 ? 2 : 3);
     return ConvVapourPressureOut(p);
@@ -221,9 +226,9 @@ std::optional<double> SatWaterVapourDensity()
 {
     const double t = gTempC;
     if (t < 101.0)
-        return checked::exp(quartic({-5.329081, 0.06897355, -2.874965e-4, 9.855011e-7, -1.936407e-9}, t));
+        return ck::exp(quartic({-5.329081, 0.06897355, -2.874965e-4, 9.855011e-7, -1.936407e-9}, t));
     if (t < 301.0)
-        return checked::exp(quartic({-4.794987, 0.05445451, -1.312175e-4, 1.520156e-7, 0.0}, t));
+        return ck::exp(quartic({-4.794987, 0.05445451, -1.312175e-4, 1.520156e-7, 0.0}, t));
     if (t <= kWaterCriticalTempC)
         return auxiliaryVapourDensity(add(t, 273.15));
     ShowMessage(QStringLiteral("飽和水蒸気密度推算式の適用温度範囲は 373.946℃以下です。"), kPropertyTitle);

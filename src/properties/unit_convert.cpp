@@ -7,6 +7,8 @@
 
 namespace {
 
+namespace ck = checked;
+
 // Normal conditions of a gas and the factors of the unit lists.
 constexpr double kAtmosphere = 1.03323;    // kgf/cm²
 constexpr double kKPaPerKgf = 98.0665;
@@ -18,9 +20,9 @@ constexpr double kMbarFactor = 0.9807;     // mbar of the differential-pressure 
 constexpr double kNormalTempK = 273.15;
 
 
-double mul(double a, double b) { return checked::finite(a * b); }
-double add(double a, double b) { return checked::finite(a + b); }
-double sub(double a, double b) { return checked::finite(a - b); }
+double mul(double a, double b) { return ck::finite(a * b); }
+double add(double a, double b) { return ck::finite(a + b); }
+double sub(double a, double b) { return ck::finite(a - b); }
 
 // The dry part of a humid gas: φ (as the 32-bit humidity / 100), the dry
 // partial pressure and the factor from normal to operating density.
@@ -33,14 +35,15 @@ HumidGas humidGas()
 {
     const float phi = gRelHumidity / 100.0f;
     const double dryPressure = sub(gPress, mul(gSatVapPress, phi));
-    const double dryFactor = checked::div(checked::div(mul(checked::div(dryPressure, kAtmosphere), kNormalTempK), gTempK), gCompressibility);
+    const double dryFactor =
+        ck::div(ck::div(mul(ck::div(dryPressure, kAtmosphere), kNormalTempK), gTempK), gCompressibility);
     return {phi, dryFactor};
 }
 
 // A volume flow at operating conditions (m³/h) to normal m³/h.
 double toNormalVolume(double q)
 {
-    return checked::div(checked::div(mul(checked::div(mul(q, gPress), kAtmosphere), kNormalTempK), gTempK), gCompressibility);
+    return ck::div(ck::div(mul(ck::div(mul(q, gPress), kAtmosphere), kNormalTempK), gTempK), gCompressibility);
 }
 
 std::optional<double> convLiquidFlow(double v)
@@ -48,8 +51,8 @@ std::optional<double> convLiquidFlow(double v)
     switch (gFlowUnit) {
     case 0: return v;
     case 1: return mul(v, gDensityIn);
-    case 2: return mul(checked::div(v, 1000.0), gDensityIn);
-    case 3: return mul(mul(checked::div(v, 1000.0), 60.0), gDensityIn);
+    case 2: return mul(ck::div(v, 1000.0), gDensityIn);
+    case 3: return mul(mul(ck::div(v, 1000.0), 60.0), gDensityIn);
     case 4: return mul(v, 1000.0);
     default: return std::nullopt;
     }
@@ -76,27 +79,28 @@ std::optional<double> convGasFlow(double v)
         switch (gFlowUnit) {
         case 0: return v;
         case 1: q = v; break;
-        case 2: q = checked::div(v, 1000.0); break;
-        case 3: q = mul(checked::div(v, 1000.0), 60.0); break;
+        case 2: q = ck::div(v, 1000.0); break;
+        case 3: q = mul(ck::div(v, 1000.0), 60.0); break;
         case 4: return mul(v, 1000.0);
         case 5:
-            q = mul(checked::div(mul(checked::div(mul(v, kAtmosphere), gPress), gTempK), kNormalTempK), gCompressibility);
+            q = mul(ck::div(mul(ck::div(mul(v, kAtmosphere), gPress), gTempK), kNormalTempK), gCompressibility);
             break;
         case 6:
-            q = mul(checked::div(mul(checked::div(mul(checked::div(mul(v, kNormalTempK), 288.15), kAtmosphere), gPress), gTempK), kNormalTempK),
+            q = mul(v, kNormalTempK);
+            q = mul(ck::div(mul(ck::div(mul(ck::div(q, 288.15), kAtmosphere), gPress), gTempK), kNormalTempK),
                     gCompressibility);
             break;
         default: return std::nullopt;
         }
     } else {
         switch (gFlowUnit) {
-        case 0: q = checked::div(v, dryDensity); break;
-        case 1: q = checked::div(toNormalVolume(v), gas.dryFactor); break;
-        case 2: q = checked::div(toNormalVolume(checked::div(v, 1000.0)), gas.dryFactor); break;
-        case 3: q = checked::div(toNormalVolume(mul(checked::div(v, 1000.0), 60.0)), gas.dryFactor); break;
-        case 4: q = checked::div(mul(v, 1000.0), dryDensity); break;
-        case 5: q = checked::div(v, gas.dryFactor); break;
-        case 6: q = checked::div(checked::div(mul(v, kNormalTempK), 288.15), gas.dryFactor); break;
+        case 0: q = ck::div(v, dryDensity); break;
+        case 1: q = ck::div(toNormalVolume(v), gas.dryFactor); break;
+        case 2: q = ck::div(toNormalVolume(ck::div(v, 1000.0)), gas.dryFactor); break;
+        case 3: q = ck::div(toNormalVolume(mul(ck::div(v, 1000.0), 60.0)), gas.dryFactor); break;
+        case 4: q = ck::div(mul(v, 1000.0), dryDensity); break;
+        case 5: q = ck::div(v, gas.dryFactor); break;
+        case 6: q = ck::div(ck::div(mul(v, kNormalTempK), 288.15), gas.dryFactor); break;
         default: return std::nullopt;
         }
     }
@@ -109,21 +113,21 @@ double RoundSignificant(double y, int k)
 {
     if (y < 0.0)
         throw CalcError(CalcError::Kind::InvalidArgument);
-    const double decimals = sub(k, IntFloor(checked::div(checked::log(y), 2.3)));
-    return RoundOff(y, checked::toInt16(decimals));
+    const double decimals = sub(k, IntFloor(ck::div(ck::log(y), 2.3)));
+    return RoundOff(y, ck::toInt16(decimals));
 }
 
 std::optional<double> ConvPressure(double value, int unit)
 {
     const double v = value;
     switch (unit) {
-    case 0: return add(checked::div(v, kKPaPerKgf), kAtmosphere);
-    case 1: return add(checked::div(mul(v, 1000.0), kKPaPerKgf), kAtmosphere);
+    case 0: return add(ck::div(v, kKPaPerKgf), kAtmosphere);
+    case 1: return add(ck::div(mul(v, 1000.0), kKPaPerKgf), kAtmosphere);
     case 2: return add(v, kAtmosphere);
-    case 3: return add(checked::div(v, kMmH2OPerKgf), kAtmosphere);
-    case 4: return checked::div(v, kMmHgPerKgf);
-    case 5: return add(checked::div(v, kBarPerKgf), kAtmosphere);
-    case 6: return add(checked::div(v, kPsiPerKgf), kAtmosphere);
+    case 3: return add(ck::div(v, kMmH2OPerKgf), kAtmosphere);
+    case 4: return ck::div(v, kMmHgPerKgf);
+    case 5: return add(ck::div(v, kBarPerKgf), kAtmosphere);
+    case 6: return add(ck::div(v, kPsiPerKgf), kAtmosphere);
     default: return std::nullopt;
     }
 }
@@ -135,7 +139,7 @@ std::optional<double> ConvPressureOut(double value)
         return std::nullopt;
     switch (gPressUnit) {
     case 0: return mul(v, kKPaPerKgf);
-    case 1: return checked::div(mul(v, kKPaPerKgf), 1000.0);
+    case 1: return ck::div(mul(v, kKPaPerKgf), 1000.0);
     case 2: return v;
     case 3: return mul(v, kMmH2OPerKgf);
     case 4: return mul(v, kMmHgPerKgf);
@@ -149,11 +153,11 @@ double DPToMmH2O(int unit, double &value)
 {
     const double v = value;
     switch (unit) {
-    case 0: value = mul(checked::div(v, kKPaPerKgf), kMmH2OPerKgf); break;
+    case 0: value = mul(ck::div(v, kKPaPerKgf), kMmH2OPerKgf); break;
     case 2: value = mul(v, kMmH2OPerKgf); break;
-    case 3: value = mul(checked::div(v, kMmHgPerKgf), kMmH2OPerKgf); break;
-    case 4: value = mul(checked::div(v, kPsiPerKgf), kMmH2OPerKgf); break;
-    case 5: value = mul(checked::div(v, kMbarFactor), 10.0); break;
+    case 3: value = mul(ck::div(v, kMmHgPerKgf), kMmH2OPerKgf); break;
+    case 4: value = mul(ck::div(v, kPsiPerKgf), kMmH2OPerKgf); break;
+    case 5: value = mul(ck::div(v, kMbarFactor), 10.0); break;
     default: break; // 1 is mmH2O already
     }
     return value;
@@ -163,11 +167,11 @@ double DPFromMmH2O(int unit, double value)
 {
     double y = value;
     switch (unit) {
-    case 0: y = checked::div(mul(value, kKPaPerKgf), kMmH2OPerKgf); break;
-    case 2: y = checked::div(value, kMmH2OPerKgf); break;
-    case 3: y = checked::div(mul(value, kMmHgPerKgf), kMmH2OPerKgf); break;
-    case 4: y = checked::div(mul(value, kPsiPerKgf), kMmH2OPerKgf); break;
-    case 5: y = checked::div(mul(value, kMbarFactor), 10.0); break;
+    case 0: y = ck::div(mul(value, kKPaPerKgf), kMmH2OPerKgf); break;
+    case 2: y = ck::div(value, kMmH2OPerKgf); break;
+    case 3: y = ck::div(mul(value, kMmHgPerKgf), kMmH2OPerKgf); break;
+    case 4: y = ck::div(mul(value, kPsiPerKgf), kMmH2OPerKgf); break;
+    case 5: y = ck::div(mul(value, kMbarFactor), 10.0); break;
     default: break;
     }
     if (y == 0.0)
@@ -189,13 +193,13 @@ std::optional<double> ConvAbsPressure(double value, int unit)
 {
     const double v = value;
     switch (unit) {
-    case 0: return checked::div(v, kKPaPerKgf);
-    case 1: return checked::div(mul(v, 1000.0), kKPaPerKgf);
+    case 0: return ck::div(v, kKPaPerKgf);
+    case 1: return ck::div(mul(v, 1000.0), kKPaPerKgf);
     case 2: return v;
     case 3: return mul(v, kAtmosphere);
-    case 4: return checked::div(v, kMmHgPerKgf);
-    case 5: return checked::div(v, kBarPerKgf);
-    case 6: return checked::div(v, kPsiPerKgf);
+    case 4: return ck::div(v, kMmHgPerKgf);
+    case 5: return ck::div(v, kBarPerKgf);
+    case 6: return ck::div(v, kPsiPerKgf);
     default: return std::nullopt;
     }
 }
@@ -208,9 +212,9 @@ std::optional<double> ConvVapourPressureOut(double value)
     double y = 0.0;
     switch (gVapPressUnit) {
     case 0: y = mul(v, kKPaPerKgf); break;
-    case 1: y = checked::div(mul(v, kKPaPerKgf), 1000.0); break;
+    case 1: y = ck::div(mul(v, kKPaPerKgf), 1000.0); break;
     case 2: y = v; break;
-    case 3: y = checked::div(v, kAtmosphere); break;
+    case 3: y = ck::div(v, kAtmosphere); break;
     case 4: y = mul(v, kMmHgPerKgf); break;
     case 5: y = mul(v, kBarPerKgf); break;
     case 6: y = mul(v, kPsiPerKgf); break;
@@ -232,9 +236,9 @@ std::optional<double> ConvDensity(double value)
     case kPhaseGas:
         switch (gDensUnit) {
         case 0: return v;
-        case 1: return mul(checked::div(mul(checked::div(mul(v, gTempK), kNormalTempK), kAtmosphere), gPress), gCompressibility);
-        case 2: return checked::div(v, 22.415);
-        case 3: return checked::div(mul(v, 288.75), kNormalTempK);
+        case 1: return mul(ck::div(mul(ck::div(mul(v, gTempK), kNormalTempK), kAtmosphere), gPress), gCompressibility);
+        case 2: return ck::div(v, 22.415);
+        case 3: return ck::div(mul(v, 288.75), kNormalTempK);
         case 4: return mul(v, 1.2928);
         default: return std::nullopt;
         }
@@ -250,7 +254,7 @@ std::optional<double> ConvViscosity(double &value)
     switch (gViscUnit) {
     case 0:
     case 1: return value;
-    case 2: value = checked::div(mul(value, gDensityOp), 1000.0); return value;
+    case 2: value = ck::div(mul(value, gDensityOp), 1000.0); return value;
     default: return std::nullopt;
     }
 }
