@@ -1,0 +1,1 @@
+"""Generators of the catalogue and table files of the calculation sheets."""
