@@ -1,0 +1,93 @@
+#pragma once
+
+// The fifteen loaders of the reference data files and the start-up sequence
+// that runs them. Every file is read from the program folder (gAppPath) into
+// the tables of reference_tables.h.
+//
+// A loader whose file the program cannot do without reports a failed
+// LoadResult with a message naming the file and what is wrong; it never ends
+// the process itself. The loaders that can go on without their file (pipe
+// table, material table, cable catalogue, name lists) show their own message
+// through ShowMessage where there is one and report success.
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+struct [[nodiscard]] LoadResult {
+    bool ok = true;
+    // When !ok: "基準データファイル「…」を読み込めません。" and the reason.
+    QString message;
+
+    static LoadResult success() { return {}; }
+    static LoadResult failure(const QString &message) { return {false, message}; }
+};
+
+// Asks the user for PipeThickness.dat when it is missing from the program
+// folder: the chosen file's full path, or nullopt when the user cancelled.
+using PipeTableFilePicker = std::function<std::optional<QString>()>;
+
+// The open-file dialog of the pipe table: a file named PipeThickness.dat
+// that exists, anywhere.
+std::optional<QString> PickPipeTableFileWithDialog();
+
+// Start-up: runs the fifteen loaders in their order, stopping at the first
+// one that fails. ok: start-up goes on. !ok: message (ending in
+// "プログラムを終了します。") is to be shown and the program ended with a
+// non-zero status before any window is shown. An empty picker means the
+// dialog.
+LoadResult LoadAllReferenceData(const PipeTableFilePicker &pickPipeTableFile = {});
+
+// --- The loaders, in start-up order ----------------------------------------
+
+// PipeThickness.dat -> gPipeTable. A missing file asks pickPipeTableFile (the
+// dialog when empty) and retries with the chosen path; a cancel goes on with
+// the table empty. Any other failure shows its message (exclamation icon)
+// and goes on with the rows not read left 0. Always succeeds.
+LoadResult LoadPipeThickness(const PipeTableFilePicker &pickPipeTableFile = {});
+LoadResult LoadLiquidProps();   // Liqprop.dat
+LoadResult LoadGasProps();      // Gasprop.dat
+LoadResult LoadSteam();         // Steam.dat
+LoadResult LoadOrificeData();   // Orifice.dat
+LoadResult LoadIntegralData();  // Integral.dat
+LoadResult LoadVortexData();    // Vortex.dat
+LoadResult LoadTEData();        // TE.dat
+// ValveSpec.dat -> the valve catalogue tables (rows 0..21; row 22 is left
+// alone). Also the catalogue editor's read-back: on failure the tables are
+// left exactly as they were.
+LoadResult LoadValveSpec();
+LoadResult LoadValveDia();      // ValveDia.dat
+// 単位変換.dat. More than 30 categories or 51 units in one fails without
+// writing past the tables.
+LoadResult LoadUnitTable();
+LoadResult LoadPressLossData(); // PressLoss.dat
+// Material.dat. Values missing from the file are skipped; a missing file
+// leaves the table empty. Always succeeds, silently.
+LoadResult LoadMaterials();
+// CableData.dat, then CableDuct.dat. A failure shows its message
+// (exclamation icon) and keeps what was read. Always succeeds.
+LoadResult LoadCableData();
+// OrvelConvertData.dat -> the name lists and gPressUnitsShort. A failure
+// shows its message titled "変換テーブル読み込み" and leaves the lists after
+// the failing value empty. Always succeeds.
+LoadResult LoadConvertTables();
+
+// Writes the valve catalogue (makers 0..4, models 0..9, rows 0..21) to
+// ValveSpec.dat in the program folder in the order LoadValveSpec reads it,
+// one line per maker, per model and per row, every value quoted (1155
+// lines), through a temporary file. false with a Japanese reason in *error.
+bool SaveValveSpec(QString *error = nullptr);
+
+// The export's short pressure name: the name without its gauge or absolute
+// mark ("kPaG" -> "kPa"); a name without one is kept ("mmH2O").
+QString ShortPressureUnitName(const QString &name);
+
+// File names of the reference data, in loading order (CableData.dat and
+// CableDuct.dat both belong to LoadCableData).
+inline constexpr const char *kReferenceDataFileNames[] = {
+    "PipeThickness.dat", "Liqprop.dat", "Gasprop.dat", "Steam.dat", "Orifice.dat",
+    "Integral.dat", "Vortex.dat", "TE.dat", "ValveSpec.dat", "ValveDia.dat",
+    "単位変換.dat", "PressLoss.dat", "Material.dat", "CableData.dat", "CableDuct.dat",
+    "OrvelConvertData.dat",
+};
