@@ -36,7 +36,12 @@ std::optional<QString> PickPipeTableFileWithDialog();
 // one that fails. ok: start-up goes on. !ok: message (ending in
 // "プログラムを終了します。") is to be shown and the program ended with a
 // non-zero status before any window is shown. An empty picker means the
-// dialog.
+// dialog. Start-up, once gAppPath is set:
+//     const LoadResult loaded = LoadAllReferenceData();
+//     if (!loaded.ok) {
+//         ShowMessage(loaded.message, QString(), MessageButtons::Ok, MessageIcon::Critical);
+//         return EXIT_FAILURE;
+//     }
 LoadResult LoadAllReferenceData(const PipeTableFilePicker &pickPipeTableFile = {});
 
 // --- The loaders, in start-up order ----------------------------------------
