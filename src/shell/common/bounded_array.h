@@ -18,6 +18,7 @@ public:
         int lower = 0;
         int upper = -1;
         int size() const { return upper - lower + 1; }
+        bool operator==(const Bounds &) const = default;
     };
 
     BoundedArray() = default;
