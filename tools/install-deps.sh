@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev
   poppler-utils fonts-ipafont-mincho fonts-ipafont-gothic
+  python3-numpy python3-scipy python3-iapws
 )
 if [[ "${1:-}" == "--run" ]]; then
   packages+=(xvfb xauth)
