@@ -76,12 +76,15 @@ NAME_BLOCKS = (
      "縮流タップオリフィス", "四分円オリフィス", "ＩＳＡノズル", "長円ノズル",
      "ベンチュリ管（鋳放し）", "ベンチュリ管（旋削）", "ベンチュリ管（板金溶接）",
      "ノズル型ベンチュリ管"),
-    ("一体形オリフィス A-1", "一体形オリフィス A-2", "一体形オリフィス A-3",
-     "一体形オリフィス B", "一体形オリフィス C"),
-    # Integral orifice names by model (7 each; models A and B have six).
-    ("A-01", "A-02", "A-03", "A-04", "A-05", "A-06", "",
-     "B-01", "B-02", "B-03", "B-04", "B-05", "B-06", "",
-     "C-01", "C-02", "C-03", "C-04", "C-05", "C-06", "C-07"),
+    # Integral-orifice transmitter entries: model 0 in its three ranges, models
+    # 1 and 2 (the sections of Integral.dat).
+    ("伝送器0 500-21000mmH2O", "伝送器0 120-640mmH2O", "伝送器0 100-21000mmH2O",
+     "伝送器1 (1/4円ノズル形)", "伝送器2"),
+    # Integral orifice names by model, 7 each (models 0 and 1 have six), as
+    # Integral.dat names them.
+    tuple("No.%d" % i for i in range(1, 7)) + ("",)
+    + tuple("No.%d" % i for i in range(1, 7)) + ("",)
+    + tuple("No.%d" % i for i in range(1, 8)),
     # Vortex meter sizes, mm (integers).
     ("15", "25", "40", "50", "80", "100", "150", "200", "250", "300"),
     ("配管", "攪拌槽", "流速指定"),
