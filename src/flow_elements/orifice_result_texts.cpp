@@ -1,0 +1,98 @@
+#include "orifice_result_texts.h"
+
+#include "bounded_array.h"
+#include "checked_math.h"
+#include "element_types.h"
+#include "number_format.h"
+#include "number_text.h"
+#include "numeric_helpers.h"
+#include "quadrant_orifice.h"
+
+namespace {
+
+int decimalsOf(std::int16_t unit, std::initializer_list<int> decimals)
+{
+    if (unit < 0 || unit >= int(decimals.size()))
+        throw CalcError(CalcError::Kind::IndexOutOfRange);
+    return *(decimals.begin() + unit);
+}
+
+QString rounded(double x, int decimals)
+{
+    return PlainNumberText(RoundOff(x, decimals));
+}
+
+QString usablePercent(double limit, double reMax)
+{
+    return PlainNumberText(checked::finite(RoundOff(checked::div(limit, reMax), 2) * 100.0));
+}
+
+} // namespace
+
+int DiffPressDecimals(std::int16_t diffPressUnit)
+{
+    return decimalsOf(diffPressUnit, {3, 1, 5, 3, 4, 2});
+}
+
+int PermanentLossDecimals(std::int16_t diffPressUnit)
+{
+    return decimalsOf(diffPressUnit, {2, 0, 4, 2, 3, 1});
+}
+
+OrificeResultTexts FormatOrificeResults(const OrificeInputs &in, const OrificeResult &result,
+                                        std::int16_t diffPressUnit, const QString &boreText,
+                                        const QString &diffPressText, const DPFromMmH2OFunction &dpFromMmH2O)
+{
+    const std::int16_t type = in.elementType;
+    const QString reynoldsPattern = QStringLiteral("###,###,###,##0");
+    OrificeResultTexts t;
+    t.maxReynolds = Format(result.reMax, reynoldsPattern);
+    t.norReynolds = Format(result.reNor, reynoldsPattern);
+
+    if (type == ElementType::VenaContractaTaps || type == ElementType::QuadrantEdge)
+        t.flowCoef = rounded(result.alpha, 5);
+    else
+        t.dischargeCoef = rounded(result.c, 5);
+    t.expansibility = rounded(result.epsilon, 5);
+    t.beta = rounded(result.beta, 5);
+
+    if (in.boreFromDP) {
+        t.boreBox = rounded(result.boreAt20, 3);
+        t.diffPressBox = diffPressText;
+    } else {
+        t.boreBox = boreText;
+        t.diffPressBox = rounded(dpFromMmH2O(diffPressUnit, result.diffPress), DiffPressDecimals(diffPressUnit));
+    }
+    t.boreResult = t.boreBox;
+    t.diffPressResult = t.diffPressBox;
+
+    if (type == ElementType::QuadrantEdge)
+        t.quadrantRadius = rounded(result.radius, 2);
+    t.permanentLoss =
+        rounded(dpFromMmH2O(diffPressUnit, result.permanentLoss), PermanentLossDecimals(diffPressUnit));
+
+    switch (type) {
+    case ElementType::FlangeTaps:
+        t.upstreamTap = t.downstreamTap = QStringLiteral("25.4");
+        break;
+    case ElementType::DAndHalfDTaps:
+        t.upstreamTap = PlainNumberText(in.pipeIdAt20);
+        t.downstreamTap = QStringLiteral("Uf ") + rounded(in.pipeIdAt20 / 2.0, 1);
+        break;
+    case ElementType::CornerTaps:
+        t.upstreamTap = t.downstreamTap = QStringLiteral("0");
+        break;
+    case ElementType::VenaContractaTaps:
+        t.upstreamTap = PlainNumberText(in.pipeIdAt20);
+        t.downstreamTap = QStringLiteral("Uf ") + rounded(CalcVCDownstreamTap(result.beta, in.pipeIdAt20), 1);
+        break;
+    default:
+        t.upstreamTap = t.downstreamTap = QStringLiteral("       ");
+        break;
+    }
+
+    t.usableLow = usablePercent(result.reLo, result.reMax);
+    if (!IsTappedOrifice(type))
+        t.usableHigh = usablePercent(result.reHi, result.reMax);
+    return t;
+}
