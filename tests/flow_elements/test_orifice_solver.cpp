@@ -425,3 +425,40 @@ TEST(PermanentLoss, ByElementType)
     EXPECT_NEAR(PermDP(10, 1000.0, 0.0, 0.0, 0.9).value(), 110.0, 1e-9);
     EXPECT_FALSE(PermDP(11, 1000.0, 0.6, 0.6, 0.5).has_value());
 }
+
+// The gas Δp iteration Δp = Δp1 / ε(Δp)² of a vena-contracta orifice with a
+// small κ: ε = 1 − a c Δp is linear in Δp, and Δp1 is chosen so that the map
+// has slope 0.995 at its fixed point. It then needs far more passes than the
+// limit allows, and the calculation stops with a message instead of looping.
+TEST_F(OrificeSolver, GasDpIterationStopsAtThePassLimit)
+{
+    OrificeInputs in;
+    in.elementType = 3;
+    in.fluidPhase = 1;
+    in.boreFromDP = false;
+    in.maxFlow = 1000.0;
+    in.norFlow = 1000.0;
+    in.pressure = 1.0;
+    in.kappa = 0.1;
+
+    const double beta = 0.5;
+    const float pipeId = 100.0f;
+    const double reNor = 1e5;
+    const double a = (0.41 + 0.35 * std::pow(beta, 4)) / in.kappa;
+    const double c = 1.0 / (10000.0 * in.pressure);
+    const double slope = 0.995;
+    const double fixedPoint = slope / (2.0 + slope) / (a * c);
+    const double dp1 = fixedPoint * std::pow(1.0 - a * c * fixedPoint, 2);
+    const double alpha = CalcVenaContractaAlpha(reNor, beta, pipeId);
+    const double root = in.maxFlow / (kFlowConstant * alpha * beta * beta * 100.0 * 100.0);
+    in.densityOp = root * root / dp1;
+
+    OrificeResult state;
+    state.pipeId = pipeId;
+    state.reNor = reNor;
+    state.boreAtTemp = beta * 100.0;
+    CalcDPFromBore(in, state);
+    EXPECT_TRUE(state.calcError);
+    ASSERT_EQ(sink.requests().size(), 1u);
+    EXPECT_EQ(sink.lastText(), QStringLiteral("差圧の繰り返し計算が収束しませんでした。\nデータを見直して下さい。"));
+}
