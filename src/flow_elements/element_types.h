@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // The eleven element types of the orifice sheet (gElementType, the index of
-// its element-type list) and the fluid phases of the process-condition block.
+// its element-type list).
 namespace ElementType {
 inline constexpr std::int16_t FlangeTaps = 0;
 inline constexpr std::int16_t DAndHalfDTaps = 1;
@@ -20,12 +20,6 @@ inline constexpr std::int16_t VenturiRoughWelded = 9;
 inline constexpr std::int16_t VenturiNozzle = 10;
 inline constexpr std::int16_t Last = 10;
 } // namespace ElementType
-
-namespace FluidPhase {
-inline constexpr std::int16_t Liquid = 0;
-inline constexpr std::int16_t Gas = 1;
-inline constexpr std::int16_t Steam = 2;
-} // namespace FluidPhase
 
 // Orifice plates with flange, D and D/2 or corner taps (the Reader-Harris/
 // Gallagher discharge coefficient).

@@ -1,6 +1,7 @@
 #include "orifice_entries.h"
 
 #include "element_types.h"
+#include "process_conditions.h"
 #include "message_box.h"
 
 OrificeEntryReview ReviewOrificeEntries(const OrificeEntries &entries)
@@ -9,7 +10,7 @@ OrificeEntryReview ReviewOrificeEntries(const OrificeEntries &entries)
     review.compressibility = entries.compressibility;
     review.kappa = entries.kappa;
 
-    if (entries.fluidPhase == FluidPhase::Gas) {
+    if (entries.fluidPhase == kPhaseGas) {
         if (entries.relHumidity != 0.0f && entries.satVapPress == 0.0) {
             ShowMessage(QStringLiteral("飽和蒸気圧力が入力されていません"));
             review.inputError = true;
@@ -21,7 +22,7 @@ OrificeEntryReview ReviewOrificeEntries(const OrificeEntries &entries)
             review.compressibility = 1.0;
         }
     }
-    if (entries.fluidPhase == FluidPhase::Gas || entries.fluidPhase == FluidPhase::Steam) {
+    if (entries.fluidPhase == kPhaseGas || entries.fluidPhase == kPhaseSteam) {
         if (entries.kappa == 0.0) {
             ShowMessage(QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ指数が入力されていないので\n1.4として計算します"));
             review.kappaDefaulted = true;

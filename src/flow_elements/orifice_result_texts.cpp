@@ -1,12 +1,12 @@
 #include "orifice_result_texts.h"
 
-#include "bounded_array.h"
 #include "checked_math.h"
 #include "element_types.h"
 #include "number_format.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
 #include "quadrant_orifice.h"
+#include "unit_convert.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ int PermanentLossDecimals(std::int16_t diffPressUnit)
 
 OrificeResultTexts FormatOrificeResults(const OrificeInputs &in, const OrificeResult &result,
                                         std::int16_t diffPressUnit, const QString &boreText,
-                                        const QString &diffPressText, const DPFromMmH2OFunction &dpFromMmH2O)
+                                        const QString &diffPressText)
 {
     const std::int16_t type = in.elementType;
     const QString reynoldsPattern = QStringLiteral("###,###,###,##0");
@@ -61,7 +61,7 @@ OrificeResultTexts FormatOrificeResults(const OrificeInputs &in, const OrificeRe
         t.diffPressBox = diffPressText;
     } else {
         t.boreBox = boreText;
-        t.diffPressBox = rounded(dpFromMmH2O(diffPressUnit, result.diffPress), DiffPressDecimals(diffPressUnit));
+        t.diffPressBox = rounded(DPFromMmH2O(diffPressUnit, result.diffPress), DiffPressDecimals(diffPressUnit));
     }
     t.boreResult = t.boreBox;
     t.diffPressResult = t.diffPressBox;
@@ -69,7 +69,7 @@ OrificeResultTexts FormatOrificeResults(const OrificeInputs &in, const OrificeRe
     if (type == ElementType::QuadrantEdge)
         t.quadrantRadius = rounded(result.radius, 2);
     t.permanentLoss =
-        rounded(dpFromMmH2O(diffPressUnit, result.permanentLoss), PermanentLossDecimals(diffPressUnit));
+        rounded(DPFromMmH2O(diffPressUnit, result.permanentLoss), PermanentLossDecimals(diffPressUnit));
 
     switch (type) {
     case ElementType::FlangeTaps:

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 // The texts the orifice sheet shows after a calculation that ran to its end.
 // Numbers are general numbers (15 significant digits, no grouping) unless a
@@ -29,10 +28,6 @@ struct OrificeResultTexts {
     QString usableHigh;       // lbl使用上限: highest usable flow, % ("" for types 0-2)
 };
 
-// The conversion of a differential pressure from mmH2O into the unit of the
-// sheet's Δp list (DPFromMmH2O of the unit conversions).
-using DPFromMmH2OFunction = std::function<double(std::int16_t unit, double mmH2O)>;
-
 // Decimals of the Δp result and of the permanent loss for the Δp units 0..5
 // (kPa, mmH2O, kgf/cm², mmHg, psi, mbar); another unit raises CalcError.
 int DiffPressDecimals(std::int16_t diffPressUnit);
@@ -40,6 +35,8 @@ int PermanentLossDecimals(std::int16_t diffPressUnit);
 
 // boreText and diffPressText are the texts of txt絞り径 and txt設計差圧
 // before the display; the box of the mode is replaced, the other kept.
+// Differential pressures are shown in the unit diffPressUnit (DPFromMmH2O).
+// A value that cannot be shown raises CalcError.
 OrificeResultTexts FormatOrificeResults(const OrificeInputs &in, const OrificeResult &result,
                                         std::int16_t diffPressUnit, const QString &boreText,
-                                        const QString &diffPressText, const DPFromMmH2OFunction &dpFromMmH2O);
+                                        const QString &diffPressText);

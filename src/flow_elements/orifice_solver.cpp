@@ -3,6 +3,7 @@
 #include "checked_math.h"
 #include "discharge_coefficients.h"
 #include "element_types.h"
+#include "process_conditions.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
 #include "quadrant_orifice.h"
@@ -35,7 +36,7 @@ double thermalFactor(double expansionMicro, double tempC)
 
 bool isGasOrSteam(const OrificeInputs &in)
 {
-    return in.fluidPhase != FluidPhase::Liquid;
+    return in.fluidPhase != kPhaseLiquid;
 }
 
 // The pressure ratio Δp / p1 at the normal flow, Δp given at the maximum

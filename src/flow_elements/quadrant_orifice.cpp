@@ -2,6 +2,7 @@
 
 #include "checked_math.h"
 #include "element_types.h"
+#include "process_conditions.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
 #include "reference_tables.h"
@@ -96,7 +97,7 @@ void QuadrantBoreFromS(const OrificeInputs &in, OrificeResult &state, double m, 
         return;
     }
 
-    if (in.fluidPhase == FluidPhase::Liquid) {
+    if (in.fluidPhase == kPhaseLiquid) {
         state.epsilon = 1.0;
     } else {
         double previous = 0.0;

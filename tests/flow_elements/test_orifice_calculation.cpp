@@ -7,18 +7,15 @@
 #include "orifice_fixture.h"
 #include "orifice_result_texts.h"
 #include "quadrant_orifice.h"
+#include "process_conditions.h"
 #include "reference_tables.h"
+#include "steam_properties.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-double identityDp(std::int16_t, double mmH2O)
-{
-    return mmH2O;
-}
 
 // Water at 80 °C in a 4-inch schedule 40 pipe, flange taps.
 OrificeInputs liquidFlangeTaps()
@@ -91,7 +88,7 @@ TEST_F(OrificeCalculation, LiquidFlangeTapsSizedAndCheckedBack)
     EXPECT_NEAR(back.diffPress / 2500.0, 1.0, 5e-5);
 
     const OrificeResultTexts texts =
-        FormatOrificeResults(in, sized, 1, QStringLiteral("old"), QStringLiteral("2500"), identityDp);
+        FormatOrificeResults(in, sized, 1, QStringLiteral("old"), QStringLiteral("2500"));
     EXPECT_EQ(texts.boreBox, PlainNumberText(RoundOff(sized.boreAt20, 3)));
     EXPECT_EQ(texts.boreResult, texts.boreBox);
     EXPECT_EQ(texts.diffPressResult, QStringLiteral("2500"));
@@ -134,22 +131,37 @@ TEST_F(OrificeCalculation, GasWithExpansibilityAtTheNormalFlow)
 
 TEST_F(OrificeCalculation, SteamThroughAnIsaNozzle)
 {
-    // Steam at 1.0 MPa abs and 250 °C: ρ = 1 / 0.23275 m³/kg (IAPWS-IF97),
-    // μ about 0.0176 mPa·s, κ 1.3.
+    // Superheated steam at 1.0 MPa abs and 250 °C, its density and κ from the
+    // steam properties as the sheet's property requests give them. The
+    // viscosity fit needs the coefficients of Steam.dat; the test takes about
+    // 0.0176 mPa·s from the steam tables instead.
+    ResetProcessConditions();
+    gFluidPhase = kPhaseSteam;
+    gPress = 1000.0 / 98.0665;
+    gTempC = 250.0;
+    gTempK = 523.15;
+    gDensityIn = SteamDensity();
+    gViscosity = 0.0176;
+    gKappa = SteamKappa();
+    ASSERT_FALSE(gKappa.isEmpty());
+    // IAPWS-IF97: v = 0.23275 m³/kg.
+    EXPECT_NEAR(gDensityIn.value(), 1.0 / 0.23275, 0.05);
+
     OrificeInputs in;
     in.elementType = 5;
-    in.fluidPhase = 2;
+    in.fluidPhase = gFluidPhase;
     in.maxFlow = 12000.0;
     in.norFlow = 10000.0;
-    in.pressure = 1000.0 / 98.0665;
-    in.tempC = 250.0;
-    in.densityOp = 1.0 / 0.23275;
-    in.viscosity = 0.0176;
-    in.kappa = 1.3;
+    in.pressure = gPress;
+    in.tempC = gTempC;
+    in.densityOp = gDensityIn;
+    in.viscosity = gViscosity;
+    in.kappa = gKappa;
     in.diffPress = 4000.0;
     in.pipeIdAt20 = 154.1;
     in.pipeExpansion = 11.7;
     in.boreExpansion = 17.3;
+    ResetProcessConditions();
     const OrificeResult sized = RunOrificeCalculation(in);
     ASSERT_TRUE(sized.hasResults) << sized.messages.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(sink.requests().empty());
@@ -157,12 +169,12 @@ TEST_F(OrificeCalculation, SteamThroughAnIsaNozzle)
     const FlowCoefficients k = CalcNozzleC(5, sized.reNor, sized.beta);
     EXPECT_NEAR(sized.c, k.c, 1e-6);
     const double x = 4000.0 * (10000.0 / 12000.0) * (10000.0 / 12000.0) / (10000.0 * in.pressure);
-    EXPECT_NEAR(sized.epsilon, CalcExpansibility(5, sized.beta, x, 1.3).value(), 1e-6);
+    EXPECT_NEAR(sized.epsilon, CalcExpansibility(5, sized.beta, x, in.kappa).value(), 1e-6);
     EXPECT_NEAR(flowOf(sized, in) / in.maxFlow, 1.0, 2e-5);
     EXPECT_EQ(sized.reLo, sized.beta < 0.44 ? 70000.0 : 20000.0);
     EXPECT_EQ(sized.reHi, 1e7);
 
-    const OrificeResultTexts texts = FormatOrificeResults(in, sized, 1, QString(), QStringLiteral("4000"), identityDp);
+    const OrificeResultTexts texts = FormatOrificeResults(in, sized, 1, QString(), QStringLiteral("4000"));
     EXPECT_EQ(texts.usableLow, PlainNumberText(RoundOff(sized.reLo / sized.reMax, 2) * 100.0));
     EXPECT_EQ(texts.usableHigh, PlainNumberText(RoundOff(1e7 / sized.reMax, 2) * 100.0));
     EXPECT_EQ(texts.upstreamTap, QStringLiteral("       "));
@@ -234,7 +246,7 @@ TEST_F(OrificeCalculation, QuadrantEdgeSizedAndCheckedBack)
     EXPECT_NEAR(back.diffPress / 2000.0, 1.0, 1e-9);
     EXPECT_NEAR(back.radius, sized.radius, 1e-9);
 
-    const OrificeResultTexts texts = FormatOrificeResults(in, sized, 1, QString(), QString(), identityDp);
+    const OrificeResultTexts texts = FormatOrificeResults(in, sized, 1, QString(), QString());
     EXPECT_EQ(texts.flowCoef, PlainNumberText(RoundOff(sized.alpha, 5)));
     EXPECT_TRUE(texts.dischargeCoef.isEmpty());
     EXPECT_EQ(texts.quadrantRadius, PlainNumberText(RoundOff(sized.radius, 2)));
@@ -255,7 +267,7 @@ TEST_F(OrificeCalculation, VenaContractaLossAndTap)
                 PermDP(0, 2500.0, 0.0, sized.alpha * std::sqrt(1.0 - beta4), sized.beta).value(), 1e-9);
     EXPECT_LT(sized.permanentLoss, 2500.0);
 
-    const OrificeResultTexts texts = FormatOrificeResults(in, sized, 1, QString(), QString(), identityDp);
+    const OrificeResultTexts texts = FormatOrificeResults(in, sized, 1, QString(), QString());
     EXPECT_EQ(texts.upstreamTap, QStringLiteral("100"));
     EXPECT_EQ(texts.downstreamTap,
               QStringLiteral("Uf ") + PlainNumberText(RoundOff(CalcVCDownstreamTap(sized.beta, 100.0), 1)));
@@ -265,33 +277,35 @@ TEST_F(OrificeCalculation, VenaContractaLossAndTap)
 
 TEST_F(OrificeCalculation, DecimalsFollowTheDifferentialPressureUnit)
 {
+    const int dpDecimals[] = {3, 1, 5, 3, 4, 2};
+    const int lossDecimals[] = {2, 0, 4, 2, 3, 1};
+    for (std::int16_t unit = 0; unit <= 5; ++unit) {
+        EXPECT_EQ(DiffPressDecimals(unit), dpDecimals[unit]);
+        EXPECT_EQ(PermanentLossDecimals(unit), lossDecimals[unit]);
+    }
+    EXPECT_THROW(DiffPressDecimals(6), CalcError);
+
+    // 93.762 mmH2O is 0.13333 psi: four decimals for the Δp, three for the
+    // permanent loss.
     OrificeInputs in = liquidFlangeTaps();
     in.elementType = 1;
     in.boreFromDP = false;
     OrificeResult result;
+    result.diffPress = 93.762;
+    result.permanentLoss = 93.762;
     result.reMax = 1e5;
     result.reNor = 8e4;
     result.reLo = 5000;
     result.reHi = 1e38;
-    const auto fixed = [](std::int16_t, double) { return 1.234567; };
-    const int dpDecimals[] = {3, 1, 5, 3, 4, 2};
-    const int lossDecimals[] = {2, 0, 4, 2, 3, 1};
-    for (std::int16_t unit = 0; unit <= 5; ++unit) {
-        SCOPED_TRACE(unit);
-        const OrificeResultTexts t = FormatOrificeResults(in, result, unit, QStringLiteral("40"), QString(), fixed);
-        EXPECT_EQ(t.diffPressBox, PlainNumberText(RoundOff(1.234567, dpDecimals[unit])));
-        EXPECT_EQ(t.diffPressResult, t.diffPressBox);
-        EXPECT_EQ(t.boreResult, QStringLiteral("40"));
-        EXPECT_EQ(t.permanentLoss, PlainNumberText(RoundOff(1.234567, lossDecimals[unit])));
-    }
-    const OrificeResultTexts psi = FormatOrificeResults(in, result, 4, QString(), QString(), fixed);
-    EXPECT_EQ(psi.diffPressBox, QStringLiteral("1.2346"));
-    EXPECT_EQ(psi.permanentLoss, QStringLiteral("1.235"));
+    const OrificeResultTexts psi = FormatOrificeResults(in, result, 4, QStringLiteral("40"), QString());
+    EXPECT_EQ(psi.diffPressBox, QStringLiteral("0.1333"));
+    EXPECT_EQ(psi.diffPressResult, psi.diffPressBox);
+    EXPECT_EQ(psi.boreResult, QStringLiteral("40"));
+    EXPECT_EQ(psi.permanentLoss, QStringLiteral("0.133"));
     EXPECT_EQ(psi.upstreamTap, QStringLiteral("102.3"));
     EXPECT_EQ(psi.downstreamTap, QStringLiteral("Uf 51.2"));
     EXPECT_EQ(psi.usableLow, QStringLiteral("5"));
     EXPECT_TRUE(psi.usableHigh.isEmpty());
-    EXPECT_THROW(FormatOrificeResults(in, result, 6, QString(), QString(), fixed), CalcError);
 }
 
 TEST(OrificeEntries, GasAndSteamDefaultsAndTheHumidGasCheck)
