@@ -1,0 +1,70 @@
+#pragma once
+// A PrintTarget for tests that records what a sheet draws, with a
+// fixed-pitch font model: a half-width character is size x 10 twips wide
+// (half an em), a full-width one twice that, and a line is size x 20 twips
+// high (one em).
+#include "print_target.h"
+#include "shift_jis.h"
+
+#include <QString>
+
+#include <vector>
+
+class RecordingPrintTarget : public PrintTarget
+{
+public:
+    struct Text {
+        QPointF topLeft;
+        QString text;
+        QString fontName;
+        double fontSize;
+        bool bold;
+        bool underline;
+    };
+    struct Line {
+        QPointF from;
+        QPointF to;
+        QColor color;
+        int width;
+    };
+    struct Box {
+        QPointF from;
+        QPointF to;
+        QColor color;
+        int width;
+        BoxStyle style;
+    };
+
+    std::vector<Text> texts;
+    std::vector<Line> lines;
+    std::vector<Box> boxes;
+
+    double meanCharWidth() const override { return fontSize() * 10.0; }
+
+    // The first recorded text equal to text, or nullptr.
+    const Text *findText(const QString &text) const
+    {
+        for (const Text &t : texts)
+            if (t.text == text)
+                return &t;
+        return nullptr;
+    }
+
+protected:
+    void drawText(const QPointF &topLeft, const QString &text) override
+    {
+        texts.push_back({topLeft, text, fontName(), fontSize(), fontBold(), fontUnderline()});
+    }
+    void drawLine(const QPointF &from, const QPointF &to, const QColor &color) override
+    {
+        lines.push_back({from, to, color, drawWidth()});
+    }
+    void drawBox(const QPointF &from, const QPointF &to, const QColor &color, BoxStyle style) override
+    {
+        boxes.push_back({from, to, color, drawWidth(), style});
+    }
+    QSizeF measureText(const QString &text) const override
+    {
+        return QSizeF(ShiftJis::byteLength(text) * fontSize() * 10.0, fontSize() * 20.0);
+    }
+};
