@@ -4,6 +4,7 @@
 #include "message_box.h"
 #include "shift_jis.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -212,6 +213,9 @@ PrintResult PrintSheetOnPrinter(QPrinter &printer, const PrintJob &job)
         // A sheet that could not be finished is not sent out half printed.
         printer.abort();
         painter.end();
+        // A PDF file keeps what was drawn even after an abort.
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+            QFile::remove(printer.outputFileName());
         ShowPrintFailure(failure);
         return PrintResult::Failed;
     }
