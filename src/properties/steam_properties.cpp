@@ -198,6 +198,24 @@ std::optional<double> SteamKappa()
     }
 }
 
+double WaterVapourPressureFit(double tempC, double tempK, double mmHgPerKgf)
+{
+    const double t = tempC;
+    if (t < 71.0) {
+        const double mmHg = ck::exp(quartic({1.52197, 0.0726456, -0.00029752, 1.06355e-06, -2.499e-09}, t));
+        return ck::div(mmHg, mmHgPerKgf);
+    }
+    if (t < 374.15) {
+        const double dt = sub(tempK, 483.15);
+        const double band = t < 210.0
+            ? sub(1.152e-05, mul(4.787e-09, tempK))
+            : add(add(1.0071e-06, mul(1.9312e-08, tempK)), mul(8.193, ck::pow(ck::div(tempK, 1000.0), 32.0)));
+        const double f = add(7.21379, mul(mul(dt, dt), band));
+        return ck::div(225.65, ck::exp(mul(sub(ck::div(647.31, tempK), 1.0), f)));
+    }
+    return 0.0;
+}
+
 std::optional<double> SatWaterVapourPressure()
 {
     const double t = gTempC;
@@ -206,18 +224,7 @@ std::optional<double> SatWaterVapourPressure()
         ShowMessage(QStringLiteral("飽和水蒸気圧推算式の適用温度範囲 は 0℃以上です。"), kPropertyTitle);
         return std::nullopt;
     }
-    double p = 0.0; // kgf/cm² abs
-    if (t < 71.0) {
-        const double mmHg = ck::exp(quartic({1.52197, 0.0726456, -0.00029752, 1.06355e-06, -2.499e-09}, t));
-        p = ck::div(mmHg, 735.559);
-    } else if (t < 374.15) {
-        const double dt = sub(tempK, 483.15);
-        const double band = t < 210.0
-            ? sub(1.152e-05, mul(4.787e-09, tempK))
-            : add(add(1.0071e-06, mul(1.9312e-08, tempK)), mul(8.193, ck::pow(ck::div(tempK, 1000.0), 32.0)));
-        const double f = add(7.21379, mul(mul(dt, dt), band));
-        p = ck::div(225.65, ck::exp(mul(sub(ck::div(647.31, tempK), 1.0), f)));
-    }
+    double p = WaterVapourPressureFit(t, tempK, kSatWaterMmHgPerKgf);
     p = RoundOff(p, p > 2.0 ? 2 : 3);
     return ConvVapourPressureOut(p);
 }

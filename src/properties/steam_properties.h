@@ -36,6 +36,15 @@ std::optional<double> SteamKappa();
 // "物性推算") and empty; at 374.15 °C and above empty.
 std::optional<double> SatWaterVapourPressure();
 
+// The water saturation-pressure fit behind SatWaterVapourPressure and the
+// "H2O" vapour-pressure formula of a registered liquid, kgf/cm² absolute, not
+// rounded: below 71 °C an exponential in mmHg divided by mmHgPerKgf, from 71 °C
+// two bands of a reduced-temperature fit, and 0 from 374.15 °C. Callers refuse
+// temperatures below 0 °C themselves.
+double WaterVapourPressureFit(double tempC, double tempK, double mmHgPerKgf);
+inline constexpr double kSatWaterMmHgPerKgf = 735.559;   // SatWaterVapourPressure
+inline constexpr double kLiquidWaterMmHgPerKgf = 735.72; // registered "H2O" formula
+
 // Saturated water-vapour density at gTempC, kg/m³, not rounded. Up to 301 °C
 // the two fitted bands; from 301 °C to the critical temperature 373.946 °C
 // the IAPWS auxiliary equation of the saturated vapour density; above it a
