@@ -119,6 +119,55 @@ def water_density_h2o(t):
     return rho
 
 
+MSI_IN_KGF_PER_MM2 = 0.45359237 * 9.80665 / 0.0254 ** 2 / 9.80665  # 10⁶ psi in kgf/mm²
+
+
+def material_value(materials, m, prop, t):
+    """A material property at t °C as the material procedures evaluate it:
+    range check against the low fit's lowest and the larger highest
+    temperature, low fit up to its highest temperature, else the high fit.
+    None outside the range."""
+    def fit(index):
+        start = 8 + m * 48 + index * 6
+        return materials[start:start + 6]
+    low, high = fit(prop * 2), fit(prop * 2 + 1)
+    lowest, up_low, up_high = (leading_number(low[0]), leading_number(low[1]),
+                               leading_number(high[1]))
+    upper = up_low if up_low > up_high or high[1] == "" else up_high
+    if t < lowest or t > upper:
+        return None
+    a, b, c, d = (leading_number(v) for v in (low if t <= up_low else high)[2:6])
+    return a + b * t + c * t * t + d * t ** 3
+
+
+def check_material_values(materials):
+    # Young's modulus, ASME B31.3 Table C-6: carbon steel (C <= 0.3 %) 29.5 × 10⁶ psi
+    # (203.4 GPa) at 70 °F; austenitic steels 25.8 at 500 °F and 22.8 at 1000 °F;
+    # within the 0.3 % fit error of README.md.
+    for m, t_f, msi in ((0, 70, 29.5), (1, 70, 29.5), (4, 500, 25.8), (5, 1000, 22.8)):
+        e = material_value(materials, m, 1, (t_f - 32) / 1.8)
+        check(e is not None and abs(e / (msi * MSI_IN_KGF_PER_MM2) - 1) < 0.003,
+              "Young's modulus of material %d at %d °F is not %.1f × 10⁶ psi" % (m, t_f, msi))
+    # Linear expansion, ASME B31.3 Table C-1 (inches per 100 ft from 70 °F): carbon
+    # and low-chrome steels 2.70 at 400 °F, 18Cr-8Ni 8.80 at 800 °F, 25Cr-20Ni 4.61
+    # at 500 °F; the mean coefficient times (T - 21.1 °C) within 0.02 mm/m.
+    for m, t_f, inches in ((0, 400, 2.70), (3, 400, 2.70), (4, 800, 8.80), (7, 500, 4.61)):
+        t = (t_f - 32) / 1.8
+        alpha = material_value(materials, m, 3, t)
+        check(alpha is not None and abs(alpha * (t - (70 - 32) / 1.8) - inches / 1200 * 1e6) < 20,
+              "expansion of material %d from 70 to %d °F is not %.2f in/100 ft" % (m, t_f, inches))
+    # Part 2.107 reads the coefficient × 10⁶: 18Cr-8Ni from 70 to 200 °F is
+    # 1.46 in/100 ft, a mean 16.85 × 10⁻⁶ /°C.
+    sus304 = material_value(materials, 4, 3, (200 - 32) / 1.8)
+    check(sus304 is not None and abs(sus304 - 16.85) < 0.35, "SUS304 expansion coefficient at 93 °C is off")
+    # No allowable stress could be sourced: the fits stay empty (README.md).
+    check(all(v == "" for m in range(8) for v in materials[8 + m * 48 + 24:8 + m * 48 + 36]),
+          "an allowable-stress fit is filled although README.md says none is sourced")
+    # Carbon steel modulus ends with its table at 1100 °F (593 °C).
+    check(material_value(materials, 0, 1, 594) is None and material_value(materials, 0, 1, 593),
+          "carbon-steel modulus range does not end at 593 °C")
+
+
 def check_values():
     pipe = read_values("PipeThickness.dat", 25 * 15, "number")
     names = read_values("OrvelConvertData.dat", 180)
@@ -212,6 +261,7 @@ def check_values():
     if len(materials) == 392:
         check(all(materials[:8]), "a material name is empty")
         check(leading_number(materials[8 + 5 * 48 + 2]) == 7980, "SUS316 density is not 7980 kg/m³")
+        check_material_values(materials)
 
     check(check_unit_table() >= 15, "the unit table holds fewer than 15 categories")
     reader = SeqReader(shipped("単位変換.dat"))

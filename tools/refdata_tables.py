@@ -4,6 +4,8 @@ the orifice tables."""
 
 import math
 
+import refdata_materials
+
 # --- Pipe dimensions -------------------------------------------------------
 # Outside diameter and wall thickness in mm. Columns, in the order of the
 # schedule name list: SGP (JIS G 3452), 5S, 10S, 20S (JIS G 3459), Sch 10, 20,
@@ -185,7 +187,8 @@ UNIT_TABLE = [
 # Cr-Mo steel; JIS G 3459: 7.93 g/cm³ for SUS304 and SUS321, 7.98 g/cm³ for
 # SUS316 and SUS310S), held constant over the fit range (thermal expansion
 # neglected; it changes the density by less than 1.5 % up to 500 °C).
-# Young's modulus, allowable stress and expansion: not filled (see README).
+# Young's modulus and expansion: fitted in refdata_materials.py. Allowable
+# stress: not filled (see README).
 MATERIALS = [
     ("炭素鋼 STPG370", 7850.0),
     ("炭素鋼 STPT370", 7850.0),
@@ -200,12 +203,17 @@ DENSITY_RANGE_C = (-200, 800)
 
 
 def material_table():
+    """Names and the 8 fits of each material: density (0, 1), Young's modulus
+    (2, 3), allowable stress (4, 5, empty), expansion coefficient (6, 7)."""
     names = [name for name, _ in MATERIALS]
     fits = []
-    for _, density in MATERIALS:
-        empty = ["", "", "", "", "", ""]
+    empty = ["", "", "", "", "", ""]
+    for (_, density), (modulus, expansion) in zip(MATERIALS, refdata_materials.material_fits()):
         low = [DENSITY_RANGE_C[0], DENSITY_RANGE_C[1], density, 0, 0, 0]
-        material = [low, list(empty)] + [list(empty) for _ in range(6)]
+        material = [low, list(empty)]
+        material += [list(record) for record in modulus.records()]
+        material += [list(empty), list(empty)]
+        material += [list(record) for record in expansion.records()]
         fits.append(material)
     return names, fits
 

@@ -1,0 +1,199 @@
+"""Temperature fits of Young's modulus and the linear expansion coefficient of
+the eight materials of Material.dat, fitted to the published tables below.
+
+Each property is stored as two cubics in the temperature T (°C),
+value = a + b T + c T² + d T³, a low range up to a split temperature and a
+high range from there on; the split is the table temperature that gives the
+smallest largest deviation over both ranges (each range holds at least five
+table points). Coefficients are rounded to 7 significant digits before the
+deviations are computed, so the stated fit errors are those of the file.
+
+Units as the material procedures read them: Young's modulus in kgf/mm²,
+the linear expansion coefficient × 10⁶ in 1/°C.
+"""
+
+import numpy
+
+# --- Conversions (exact definitions) -------------------------------------------
+PSI_IN_PA = 0.45359237 * 9.80665 / 0.0254 ** 2     # lbf/in² in Pa
+KGF_PER_MM2_IN_PA = 9.80665e6                       # kgf/mm² in Pa
+MSI_IN_KGF_PER_MM2 = 1e6 * PSI_IN_PA / KGF_PER_MM2_IN_PA
+
+
+def f_to_c(t_f):
+    return (t_f - 32.0) / 1.8
+
+
+# --- Young's modulus --------------------------------------------------------------
+# ASME B31.1 (1995), Appendix C, modulus of elasticity of ferrous materials,
+# E in 10⁶ psi, as reproduced by The Engineering ToolBox, "Metals and Alloys -
+# Young's Modulus of Elasticity" (https://www.engineeringtoolbox.com/
+# young-modulus-d_773.html). The austenitic row from 500 °F on was checked
+# against ASME B31.3 Table C-6 (public copy of the table,
+# https://www.scribd.com/document/694045889/ASME-B31-3-COEF-C-6): equal.
+# Carbon steel at 70 °F, 29.5 × 10⁶ psi = 203.4 GPa, is the value of B31.3
+# Table C-6 too. The carbon-steel row of the table ends at 1100 °F.
+MODULUS_TEMPS_F = (-325, -200, -100, 70, 200, 300, 400, 500, 600, 700, 800, 900,
+                   1000, 1100, 1200)
+MODULUS_MSI = {
+    "carbon": (31.4, 30.8, 30.2, 29.5, 28.8, 28.3, 27.7, 27.3, 26.7, 25.5, 24.2, 22.4,
+               20.4, 18.0),                                       # C <= 0.3 %
+    "cr_mo_low": (31.6, 31.0, 30.4, 29.7, 29.0, 28.5, 27.9, 27.5, 26.9, 26.3, 25.5, 24.8,
+                  23.9, 23.0, 21.8),                              # Cr 1/2 % - 2 %
+    "cr_mo_2_25": (32.6, 32.0, 31.4, 30.6, 29.8, 29.4, 28.8, 28.3, 27.7, 27.1, 26.3, 25.6,
+                   24.6, 23.7, 22.5),                             # Cr 2 1/4 % - 3 %
+    "austenitic": (30.3, 29.7, 29.1, 28.3, 27.6, 27.0, 26.5, 25.8, 25.3, 24.8, 24.1, 23.5,
+                   22.8, 22.1, 21.2),                             # TP304, 310, 316, 321, 347
+}
+
+# --- Linear expansion ---------------------------------------------------------------
+# ASME B31.3 Table C-1, total linear thermal expansion between 70 °F and the
+# temperature, in inches per 100 ft, as reproduced by Hyspan Precision
+# Products, "Thermal Expansion of Materials (Inches/100 Feet)"
+# (https://www.hyspan.com/thermal-expansion/); the public copy we could read
+# ends at 800 °F. Columns: carbon steel, carbon-moly and low-chrome steels
+# (through 3Cr-Mo); austenitic stainless 18Cr-8Ni; 25Cr-20Ni (from 70 °F).
+# Cross-checked with the table of ASME B31.1 Appendix B reproduced by EFP
+# (https://efp-web.com/pipe-thermal-expansion/), which agrees within
+# 0.01 in/100 ft.
+EXPANSION_TEMPS_F = (-325, -300, -250, -200, -150, -100, -50, 0, 50,
+                     100, 150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700,
+                     750, 800)
+EXPANSION_IN_PER_100FT = {
+    "carbon": (-2.37, -2.24, -1.98, -1.71, -1.45, -1.15, -0.84, -0.49, -0.14,
+               0.23, 0.61, 0.99, 1.40, 1.82, 2.26, 2.70, 3.16, 3.62, 4.11, 4.60, 5.11, 5.63,
+               6.16, 6.70),
+    "austenitic": (-3.85, -3.63, -3.19, -2.73, -2.27, -1.75, -1.24, -0.72, -0.21,
+                   0.34, 0.90, 1.46, 2.03, 2.61, 3.20, 3.80, 4.41, 5.01, 5.62, 6.24, 6.87,
+                   7.50, 8.15, 8.80),
+    "cr25_ni20": (None, None, None, None, None, None, None, None, None,
+                  0.32, 0.84, 1.37, 1.91, 2.45, 2.99, 3.53, 4.07, 4.61, 5.15, 5.69, 6.23,
+                  6.77, 7.31, 7.85),
+}
+EXPANSION_REFERENCE_C = f_to_c(70.0)
+
+# Material → (modulus row, expansion row); the order of Material.dat.
+MATERIAL_GROUPS = (
+    ("carbon", "carbon"),          # STPG370 (C <= 0.25 %)
+    ("carbon", "carbon"),          # STPT370 (C <= 0.25 %)
+    ("cr_mo_low", "carbon"),       # STPA22, 1Cr-0.5Mo
+    ("cr_mo_2_25", "carbon"),      # STPA24, 2.25Cr-1Mo
+    ("austenitic", "austenitic"),  # SUS304
+    ("austenitic", "austenitic"),  # SUS316
+    ("austenitic", "austenitic"),  # SUS321
+    ("austenitic", "cr25_ni20"),   # SUS310S
+)
+
+MIN_POINTS_PER_RANGE = 5
+
+
+def round7(x):
+    return float("%.7g" % x)
+
+
+def polyval(coefficients, t):
+    a, b, c, d = coefficients
+    return a + b * t + c * t * t + d * t * t * t
+
+
+class Fit:
+    """Two cubic ranges over a table, and the largest deviation from it."""
+
+    def __init__(self, low, split, high, low_coefficients, high_coefficients, error, error_text):
+        self.low = low
+        self.split = split
+        self.high = high
+        self.low_coefficients = low_coefficients
+        self.high_coefficients = high_coefficients
+        self.error = error
+        self.error_text = error_text
+
+    def value(self, t):
+        return polyval(self.low_coefficients if t <= self.split else self.high_coefficients, t)
+
+    def records(self):
+        """The two fits as Material.dat items: lowest, highest, a, b, c, d."""
+        return ([self.low, self.split] + list(self.low_coefficients),
+                [self.split, self.high] + list(self.high_coefficients))
+
+
+def _cubic(temps, values, weights):
+    # Least squares in the power basis of T, solved on a scaled variable.
+    scale = max(abs(t) for t in temps)
+    x = numpy.array(temps) / scale
+    w = numpy.array(weights)
+    matrix = numpy.vander(x, 4, increasing=True) * w[:, None]
+    solution, *_ = numpy.linalg.lstsq(matrix, numpy.array(values) * w, rcond=None)
+    return tuple(round7(c / scale ** k) for k, c in enumerate(solution))
+
+
+def _two_range_fit(temps, values, weights, deviation, lowest_split=None):
+    """Best split of the table into two cubic ranges. deviation(coefficients,
+    indices) gives the largest deviation of one range; splits below
+    lowest_split (°C) are not tried."""
+    best = None
+    n = len(temps)
+    for s in range(MIN_POINTS_PER_RANGE - 1, n - MIN_POINTS_PER_RANGE + 1):
+        if lowest_split is not None and temps[s] < lowest_split:
+            continue
+        low_idx = list(range(0, s + 1))
+        high_idx = list(range(s, n))
+        low = _cubic([temps[i] for i in low_idx], [values[i] for i in low_idx],
+                     [weights[i] for i in low_idx])
+        high = _cubic([temps[i] for i in high_idx], [values[i] for i in high_idx],
+                      [weights[i] for i in high_idx])
+        error = max(deviation(low, low_idx), deviation(high, high_idx))
+        if best is None or error < best[0]:
+            best = (error, s, low, high)
+    return best
+
+
+def modulus_fit(row):
+    """Young's modulus in kgf/mm²; error: largest relative deviation."""
+    msi = MODULUS_MSI[row]
+    temps = [f_to_c(t) for t in MODULUS_TEMPS_F[:len(msi)]]
+    values = [m * MSI_IN_KGF_PER_MM2 for m in msi]
+
+    def deviation(coefficients, indices):
+        return max(abs(polyval(coefficients, temps[i]) / values[i] - 1) for i in indices)
+
+    error, s, low, high = _two_range_fit(temps, values, [1.0] * len(temps), deviation)
+    return Fit(round(temps[0]), round(temps[s]), round(temps[-1]), low, high, error,
+               "%.2f %%" % (100 * error))
+
+
+def expansion_fit(row):
+    """Mean linear expansion coefficient from 70 °F (21.1 °C) × 10⁶ in 1/°C,
+    fitted to the total expansion: α(T) (T − 21.1) against the table, least
+    squares in the expansion itself (the two-decimal table gives the
+    coefficient only roughly close to 70 °F). Error: largest deviation of the
+    expansion in mm/m, and of the coefficient at the table points at least
+    50 °F from 70 °F."""
+    points = [(f_to_c(t), e) for t, e in zip(EXPANSION_TEMPS_F, EXPANSION_IN_PER_100FT[row])
+              if e is not None]
+    temps = [t for t, _ in points]
+    strain = [e / 1200.0 * 1e6 for _, e in points]           # × 10⁶
+    dt = [t - EXPANSION_REFERENCE_C for t in temps]
+    alpha = [s / d for s, d in zip(strain, dt)]
+    weights = [abs(d) for d in dt]
+
+    def deviation(coefficients, indices):
+        return max(abs(polyval(coefficients, temps[i]) * dt[i] - strain[i]) for i in indices)
+
+    # The split stays clear of 70 °F, where the coefficient of the rounded
+    # table is uncertain, so that the two ranges meet where both are sound.
+    error, s, low, high = _two_range_fit(temps, alpha, weights, deviation,
+                                         EXPANSION_REFERENCE_C + 70)
+    lowest = round(temps[0]) if temps[0] < EXPANSION_REFERENCE_C else 20
+    fit = Fit(lowest, round(temps[s]), round(temps[-1]), low, high, error, "")
+    alpha_error = max(abs(fit.value(t) / a - 1) for t, a in zip(temps, alpha)
+                      if abs(t - EXPANSION_REFERENCE_C) >= 50 / 1.8 - 1e-9)
+    fit.error_text = "%.3f mm/m (%.1f %%)" % (error * 1e-3, 100 * alpha_error)
+    return fit
+
+
+def material_fits():
+    """For each material of Material.dat: (modulus Fit, expansion Fit)."""
+    modulus = {row: modulus_fit(row) for row in MODULUS_MSI}
+    expansion = {row: expansion_fit(row) for row in EXPANSION_IN_PER_100FT}
+    return [(modulus[m], expansion[e]) for m, e in MATERIAL_GROUPS]
