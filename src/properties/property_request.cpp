@@ -1,0 +1,3 @@
+#include "property_request.h"
+
+QString gPropRequest;
