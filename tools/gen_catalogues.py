@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from catalogues import (cables, ductsize, integral, pressloss, te,  # noqa: E402
                         userprogram, valvedia, valves, vortex)
-from catalogues.seqfile import SeqWriter  # noqa: E402
+from seqfile import SeqWriter  # noqa: E402
 
 FILES = {
     "TE.dat": te.write,

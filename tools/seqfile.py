@@ -3,50 +3,60 @@ the shipped reference data: code page 932 text, values separated by commas,
 texts in double quotes, numbers bare in general number form, CR LF line ends.
 """
 
-import decimal
 import math
+import re
+import struct
 
 
 def general_number(value, digits=15):
     """A number as the program's writer puts it out: rounded to `digits`
-    significant digits, trailing zeros and a trailing point dropped, exponent
-    form (1E-05, 1.5E+16) when the decimal exponent is below -4 or at least
-    `digits`."""
+    significant digits (from the binary value, as the program does), trailing
+    zeros and a trailing point dropped, exponent form (1E-05, 1.5E+16) when
+    the decimal exponent is below -4 or at least `digits`."""
     value = float(value)
     if not math.isfinite(value):
         raise ValueError("not a finite number: %r" % value)
     if value == 0.0:
         return "0"
-    exact = decimal.Decimal(repr(value))
-    quantum = decimal.Decimal(1).scaleb(exact.adjusted() - digits + 1)
-    rounded = exact.quantize(quantum, rounding=decimal.ROUND_HALF_EVEN)
-    exponent = rounded.adjusted()
-    sign = "-" if rounded < 0 else ""
-    digits_text = "".join(map(str, abs(rounded).as_tuple().digits)).lstrip("0").rstrip("0") or "0"
-    if exponent < -4 or exponent >= digits:
-        mantissa = digits_text[0]
-        if len(digits_text) > 1:
-            mantissa += "." + digits_text[1:]
-        return "%s%sE%s%02d" % (sign, mantissa, "-" if exponent < 0 else "+", abs(exponent))
-    if exponent < 0:
-        return sign + "0." + "0" * (-exponent - 1) + digits_text
-    integer = digits_text[:exponent + 1].ljust(exponent + 1, "0")
-    fraction = digits_text[exponent + 1:]
-    return sign + integer + ("." + fraction if fraction else "")
+    text = format(value, ".%dG" % digits)
+    if "E" in text:
+        mantissa, exponent = text.split("E")
+        text = "%sE%s%s" % (mantissa, exponent[0], exponent[1:].lstrip("0").rjust(2, "0"))
+    return text
+
+
+def single(value):
+    """The value as a 32-bit float."""
+    return struct.unpack("<f", struct.pack("<f", float(value)))[0]
 
 
 class Text(str):
     """A value written in double quotes."""
 
 
+class Double(float):
+    """A number written as a 64-bit float (15 significant digits)."""
+
+
+class Single(float):
+    """A number written as a 32-bit float (7 significant digits)."""
+
+
+class Bare(str):
+    """A value written exactly as given, without quotes (a number kept as
+    read, or an empty value)."""
+
+
 def f32(value):
     """A 32-bit float value (7 significant digits when written)."""
-    return ("f32", float(value))
+    return Single(value)
 
 
 def encode_value(value):
-    if isinstance(value, tuple) and value and value[0] == "f32":
-        return general_number(value[1], 7)
+    if isinstance(value, Bare):
+        return str(value)
+    if isinstance(value, Single):
+        return general_number(single(value), 7)
     if isinstance(value, str):
         if '"' in value:
             raise ValueError("a text value cannot hold a double quote: %r" % value)
@@ -68,6 +78,14 @@ class SeqWriter:
         self._parts.append(",".join(encode_value(v) for v in values))
         self._parts.append("\r\n" if end else ",")
 
+    def line(self, *values):
+        """Writes the values as one line ended by CR LF."""
+        self.write(values, end=True)
+
+    def open_values(self, *values):
+        """Writes the values, each followed by a comma, leaving the line open."""
+        self._parts.append("".join(encode_value(v) + "," for v in values))
+
     def text(self):
         return "".join(self._parts)
 
@@ -85,17 +103,20 @@ class SeqReader:
     def __init__(self, data):
         self._text = data.decode("cp932")
         self._pos = 0
+        self.count = 0
 
     def at_end(self):
         return self._text[self._pos:].strip(" \t\r\n\x1a") == ""
 
-    def read_raw(self):
+    def raw(self):
+        """The next value: (text, quoted)."""
         if self.at_end():
-            raise EndOfFile()
+            raise EndOfFile("end of file after %d values" % self.count)
         text, size = self._text, len(self._text)
         while self._pos < size and text[self._pos] in " \t":
             self._pos += 1
-        if self._pos < size and text[self._pos] == '"':
+        quoted = self._pos < size and text[self._pos] == '"'
+        if quoted:
             close = text.find('"', self._pos + 1)
             close = size if close < 0 else close
             value = text[self._pos + 1:close]
@@ -116,7 +137,11 @@ class SeqReader:
                     self._pos += 1
             elif text[self._pos] == "\n":
                 self._pos += 1
-        return value
+        self.count += 1
+        return value, quoted
+
+    def read_raw(self):
+        return self.raw()[0]
 
     def read_text(self):
         return self.read_raw()
@@ -124,11 +149,21 @@ class SeqReader:
     def read_number(self):
         return leading_number(self.read_raw())
 
+    # Short names used by the catalogue generators and checks.
+    text = read_text
+    number = read_number
+
+    def single(self):
+        return single(self.number())
+
+    def skip(self, count):
+        for _ in range(count):
+            self.raw()
+
 
 def leading_number(text):
     """The numeric value of the longest start of a text that reads as a
     number (blanks skipped); 0 when there is none."""
-    import re
     match = re.match(r"\s*([+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?)", text)
     if not match:
         return 0.0

@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.join(SOURCE, "tools"))
 
 import gen_catalogues  # noqa: E402
 from catalogues import integral, valvedia, vortex  # noqa: E402
-from catalogues.seqfile import EndOfFile, SeqReader, single  # noqa: E402
+from seqfile import EndOfFile, SeqReader, single  # noqa: E402
 
 
 def read(name):

@@ -29,7 +29,7 @@ Each record holds three labels (kind, cores, size) that the program skips.
 
 import math
 
-from .seqfile import Single
+from seqfile import Single
 
 CTRL_TYPES = ["CVV", "CVV-S", "CVV-SB"]
 CTRL_CORES = [2, 3, 4, 5, 6, 7, 8, 10, 12, 15, 20, 30]

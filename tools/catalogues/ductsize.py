@@ -5,7 +5,7 @@ plate thickness of its size class (class by A + 2B: below 250 t = 1.6, below
 1200 t = 2.3, else t = 3.2): (B - 2t)(A - 2t), for class 2 (B - 3t)(A - 2t).
 """
 
-from .seqfile import Single
+from seqfile import Single
 
 DUCTS = [(100, 50), (200, 100), (250, 150), (300, 200), (400, 250), (500, 300),
          (600, 400), (800, 400), (1000, 400)]

@@ -47,7 +47,7 @@ ReD = 1000 b + 9.4E6 (b - 0.24)^8, rounded up to a multiple of 10.
 
 import math
 
-from .seqfile import Single
+from seqfile import Single
 
 G = 9.80665
 

@@ -11,7 +11,7 @@ and fittings, K = n fT), with the friction factor of complete turbulence of
 the 2 in (50A) size, fT = 0.019. The number n of each fitting is listed.
 """
 
-from .seqfile import Bare, Single
+from seqfile import Bare, Single
 
 PIPE_KINDS = [
     ("引抜管 (銅・ステンレス)", "0.0015"),

@@ -25,7 +25,7 @@ Resistance thermometers hold R/R0:
 
 from decimal import Decimal
 
-from .seqfile import Double, Single
+from seqfile import Double, Single
 
 # NIST ITS-90 coefficients, mV, c0 first; (tmin, tmax, coefficients).
 _NIST_MV = {

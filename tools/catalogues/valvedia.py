@@ -18,7 +18,7 @@ Body sizes: the 25 nominal pipe sizes 1/8 .. 26 in (6A .. 650A) of the pipe
 table followed by 28 and 30 in (700A, 750A).
 """
 
-from .seqfile import Single
+from seqfile import Single
 
 BODY_SIZES = ["1/8", "1/4", "3/8", "1/2", "3/4", "1", "1 1/4", "1 1/2", "2", "2 1/2", "3",
               "3 1/2", "4", "5", "6", "8", "10", "12", "14", "16", "18", "20", "22", "24",

@@ -12,7 +12,7 @@ Bores: inner diameters of JIS G 3454 pipe, outside diameter minus twice the
 wall (Sch 40, or Sch 80 for the weld-in family); 0 = size not offered.
 """
 
-from .seqfile import Bare
+from seqfile import Bare
 from .valvedia import JIS_OUTSIDE_DIAMETER, WALL
 
 SIZES = [15, 25, 40, 50, 80, 100, 150, 200, 250, 300]
