@@ -1,0 +1,178 @@
+#include "duct_file.h"
+
+#include "calc_error.h"
+#include "file_io.h"
+#include "message_box.h"
+#include "seq_file.h"
+#include "tag_table.h"
+
+#include <QFileInfo>
+
+Array2<QString> gDuctData = NewDuctTable();
+std::int16_t gDuctCount = 0;
+std::int16_t gDuctIndex = 0;
+QString gDuctFile;
+QString gDuctTitle;
+bool gDuctDirty = false;
+
+namespace {
+
+QString fileMessage(const QString &path, const QString &what)
+{
+    return QStringLiteral("ケーブルダクトのデータファイル\r\n%1\r\n%2").arg(path, what);
+}
+
+void showNoDataMessage()
+{
+    ShowMessage(QStringLiteral("データがありません。\r\n保存を中止します。"));
+}
+
+} // namespace
+
+Array2<QString> NewDuctTable()
+{
+    return Array2<QString>({{{0, kMaxDuctCount - 1}, {0, kDuctLastField}}});
+}
+
+void ResetDuctTable()
+{
+    gDuctData = NewDuctTable();
+    gDuctCount = 0;
+    gDuctIndex = 0;
+    gDuctDirty = false;
+}
+
+QString DuctListCaption(const QString &title)
+{
+    return QStringLiteral("Duct List：") + title;
+}
+
+std::optional<DuctData> ParseDuctFile(const QByteArray &bytes, QString *error)
+{
+    DuctData data {NewDuctTable(), 0};
+    SeqReader reader(bytes);
+    try {
+        if (reader.atEnd()) {
+            if (error)
+                *error = QStringLiteral("ファイルが空です。");
+            return std::nullopt;
+        }
+        reader.readText(); // the writer's version, not needed
+        int duct = 0;
+        while (!reader.atEnd()) {
+            if (duct >= kMaxDuctCount) {
+                if (error)
+                    *error = QStringLiteral("%1 件を超えるダクトがあり、ダクトリストに入りきりません（最大 %1 件）。")
+                                 .arg(kMaxDuctCount);
+                return std::nullopt;
+            }
+            for (int field = 0; field <= kDuctLastField; ++field) {
+                try {
+                    data.table(duct, field) = reader.readText();
+                } catch (const CalcError &e) {
+                    if (e.kind() != CalcError::Kind::EndOfFile)
+                        throw;
+                    if (error)
+                        *error = QStringLiteral("%1 件目のダクトの途中でファイルが終わっています（%2 / 153 項目）。")
+                                     .arg(duct + 1)
+                                     .arg(field);
+                    return std::nullopt;
+                }
+            }
+            ++duct;
+        }
+        data.ductCount = std::int16_t(duct);
+    } catch (const CalcError &e) {
+        if (error)
+            *error = e.message();
+        return std::nullopt;
+    }
+    return data;
+}
+
+QByteArray DuctFileBytes(const Array2<QString> &table, int ductCount)
+{
+    SeqWriter writer;
+    writer.writeText(FileVersion());
+    for (int duct = 0; duct < ductCount; ++duct)
+        for (int field = 0; field <= kDuctLastField; ++field)
+            writer.writeText(table(duct, field));
+    return writer.bytes();
+}
+
+bool ReadDuctFile(QString &path, DuctListView *list)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        ShowMessage(fileMessage(path, QStringLiteral("が見つかりません。")), QString(), MessageButtons::Ok,
+                    MessageIcon::Warning);
+        path.clear();
+        return false;
+    }
+    QString problem;
+    const std::optional<QByteArray> bytes = ReadWholeFile(path, &problem);
+    std::optional<DuctData> data;
+    if (bytes)
+        data = ParseDuctFile(*bytes, &problem);
+    if (!data) {
+        ShowMessage(fileMessage(path, QStringLiteral("を読み込めませんでした。開いているダクトリストはそのままです。\r\n")
+                                          + problem),
+                    QString(), MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
+    gDuctData = std::move(data->table);
+    gDuctCount = data->ductCount;
+    gDuctIndex = 0;
+    gDuctDirty = false;
+    gDuctFile = path;
+    gDuctTitle = ProjectTitle(path);
+    if (list) {
+        QStringList names;
+        for (int duct = 0; duct < gDuctCount; ++duct)
+            names.append(gDuctData(duct, 0));
+        list->showDucts(names, gDuctCount >= 1 ? 0 : -1, DuctListCaption(gDuctTitle));
+    }
+    return true;
+}
+
+bool WriteDuctFile()
+{
+    if (gDuctCount == 0) {
+        showNoDataMessage();
+        return false;
+    }
+    if (gDuctFile.isEmpty()) {
+        ShowMessage(QStringLiteral("保存先のファイル名が指定されていません。"));
+        return false;
+    }
+    QString all;
+    for (int duct = 0; duct < gDuctCount; ++duct)
+        for (int field = 0; field <= kDuctLastField; ++field)
+            all += gDuctData(duct, field);
+    if (!ConfirmUnencodableText(all))
+        return false;
+    QString problem;
+    if (!SaveWholeFile(gDuctFile, DuctFileBytes(gDuctData, gDuctCount), &problem)) {
+        ShowMessage(problem + QStringLiteral("\r\n前に保存したファイルはそのままです。"));
+        return false;
+    }
+    gDuctDirty = false;
+    return true;
+}
+
+bool SaveDuctFileAs(const SavePathPrompt &prompt)
+{
+    if (gDuctCount == 0) {
+        showNoDataMessage();
+        return false;
+    }
+    const std::optional<QString> chosen = prompt ? prompt(kDuctFileFilter.toString()) : std::nullopt;
+    if (!chosen || chosen->isEmpty())
+        return false;
+    const QString previous = gDuctFile;
+    gDuctFile = *chosen;
+    if (!WriteDuctFile()) {
+        gDuctFile = previous;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,228 @@
+#include "project_file.h"
+
+#include "calc_error.h"
+#include "duct_file.h"
+#include "file_io.h"
+#include "message_box.h"
+#include "number_text.h"
+#include "reference_tables.h"
+#include "seq_file.h"
+#include "shift_jis.h"
+#include "tag_table.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+QString gProjectFile;
+
+namespace {
+
+QString fileMessage(const QString &path, const QString &what)
+{
+    return QStringLiteral("ＯＲＶＥＬのデータファイル\r\n%1\r\n%2").arg(path, what);
+}
+
+void showEmptyTableMessage()
+{
+    ShowMessage(QStringLiteral("《 Ｔａｇ Ｌｉｓｔ 》 には、一件もデータが登録されていません。\r"
+                               "保存する前に 《 Ｔａｇ Ｌｉｓｔ 》 に登録して下さい。"));
+}
+
+} // namespace
+
+bool ConfirmUnencodableText(const QString &text)
+{
+    QList<char32_t> characters;
+    for (char32_t c : ShiftJis::unencodableCharacters(text).toUcs4())
+        if (!characters.contains(c))
+            characters.append(c);
+    if (characters.isEmpty())
+        return true;
+    const QString missing = QString::fromUcs4(characters.constData(), characters.size());
+    const MessageAnswer answer = ShowMessage(
+        QStringLiteral("次の文字はファイルに保存できないため「?」に置き換わります。\r\n%1\r\n"
+                       "このまま保存しますか")
+            .arg(missing),
+        QString(), MessageButtons::YesNo, MessageIcon::Warning);
+    return answer == MessageAnswer::Yes;
+}
+
+void ConvertOldRecord(Array2<QString> &table, int row, bool oldControlValveLayout)
+{
+    QString &type = table(row, kRecordTypeField);
+    if (type == u"Orifice") {
+        type = CalcType::DPFlow.toString();
+    } else if (type == u"Nozzle" || type == u"Venturi") {
+        const double offset = type == u"Nozzle" ? 5.0 : 7.0;
+        table(row, 2) = PlainNumberText(LeadingNumber(table(row, 2)) + offset);
+        type = CalcType::DPFlow.toString();
+    } else if (type == CalcType::Thermowell) {
+        if (CompareText(table(row, 49), QStringLiteral("Ver 2.2")) < 0)
+            for (int field = 28; field <= 49; ++field)
+                table(row, field) = QStringLiteral(" ");
+    } else if (type == CalcType::ControlValve && oldControlValveLayout) {
+        const QString sizeText = table(row, 37);
+        const std::int16_t k = ToInt16(sizeText);
+        if (k < gPipeTable.lower(0) || k > gPipeTable.upper(0))
+            throw CalcError(CalcError::Kind::IndexOutOfRange,
+                            QStringLiteral("旧形式の調節弁データの口径番号 %1 が 0～24 の範囲にありません").arg(k));
+        const float bore = gPipeTable(k, 0) - 2.0f * gPipeTable(k, 8);
+        table(row, 26) = PlainNumberText(bore);
+        table(row, 28).clear();
+        table(row, 37) = gBodySizeNames(k);
+    }
+}
+
+std::optional<ProjectData> ParseProjectFile(const QByteArray &bytes, QString *error, int maxTags)
+{
+    ProjectData data {NewTagTable(), 0};
+    SeqReader reader(bytes);
+    int row = 0;
+    bool oldControlValveLayout = false;
+    try {
+        while (!reader.atEnd()) {
+            if (row > maxTags) {
+                if (error)
+                    *error = QStringLiteral("%1 件を超えるデータがあり、Tag List に入りきりません（最大 %1 件）。")
+                                 .arg(maxTags);
+                return std::nullopt;
+            }
+            for (int field = 0; field <= kTagLastField; ++field) {
+                try {
+                    data.table(row, field) = reader.readText();
+                } catch (const CalcError &e) {
+                    if (e.kind() != CalcError::Kind::EndOfFile)
+                        throw;
+                    if (error)
+                        *error = QStringLiteral("%1 行目の途中でファイルが終わっています（%2 / 51 項目）。")
+                                     .arg(row + 1)
+                                     .arg(field);
+                    return std::nullopt;
+                }
+            }
+            if (row == 0)
+                oldControlValveLayout = data.table(0, 0).startsWith(u'1');
+            try {
+                ConvertOldRecord(data.table, row, oldControlValveLayout);
+            } catch (const CalcError &e) {
+                if (error)
+                    *error = QStringLiteral("%1 行目（Tag No. %2）を変換できません：%3")
+                                 .arg(row + 1)
+                                 .arg(data.table(row, kTagNoField), e.message());
+                return std::nullopt;
+            }
+            ++row;
+        }
+    } catch (const CalcError &e) {
+        if (error)
+            *error = e.message();
+        return std::nullopt;
+    }
+    data.tagCount = std::int16_t(row > 0 ? row - 1 : 0);
+    return data;
+}
+
+QByteArray ProjectFileBytes(const Array2<QString> &table, int tagCount)
+{
+    SeqWriter writer;
+    for (int row = 0; row <= tagCount; ++row) {
+        for (int field = 0; field <= kTagLastField; ++field) {
+            QString text = table(row, field);
+            if (row == 0 && field == 0)
+                text = FileVersion();
+            else if (row == 0 && field == kRecordTypeField)
+                text.clear();
+            writer.writeText(text, field == kTagLastField ? SeqWriter::LineEnd::End : SeqWriter::LineEnd::Open);
+        }
+    }
+    return writer.bytes();
+}
+
+QString ProjectTitle(const QString &path)
+{
+    const qsizetype separator = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    const QString name = path.mid(separator + 1);
+    return name.size() > 4 ? name.left(name.size() - 4) : name;
+}
+
+bool ReadProjectFile(QString &path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        ShowMessage(fileMessage(path, QStringLiteral("が見つかりません。")), QString(), MessageButtons::Ok,
+                    MessageIcon::Warning);
+        path.clear();
+        return false;
+    }
+    QString problem;
+    const std::optional<QByteArray> bytes = ReadWholeFile(path, &problem);
+    std::optional<ProjectData> data;
+    if (bytes)
+        data = ParseProjectFile(*bytes, &problem);
+    if (!data) {
+        ShowMessage(fileMessage(path, QStringLiteral("を読み込めませんでした。開いているデータはそのままです。\r\n")
+                                          + problem),
+                    QString(), MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
+    gTagData = std::move(data->table);
+    gTagCount = data->tagCount;
+    gCurTag = 0;
+    gDataModified = false;
+    gProjectFile = path;
+    return true;
+}
+
+bool WriteProjectFile()
+{
+    if (gTagCount == 0) {
+        showEmptyTableMessage();
+        return false;
+    }
+    if (gProjectFile.isEmpty()) {
+        ShowMessage(QStringLiteral("保存先のファイル名が指定されていません。"));
+        return false;
+    }
+    QString all;
+    for (int row = 0; row <= gTagCount; ++row)
+        for (int field = 0; field <= kTagLastField; ++field)
+            all += gTagData(row, field);
+    if (!ConfirmUnencodableText(all))
+        return false;
+    QString problem;
+    if (!SaveWholeFile(gProjectFile, ProjectFileBytes(gTagData, gTagCount), &problem)) {
+        ShowMessage(problem + QStringLiteral("\r\n前に保存したファイルはそのままです。"));
+        return false;
+    }
+    gTagData(0, 0) = FileVersion();
+    gTagData(0, kRecordTypeField).clear();
+    gDataModified = false;
+    return true;
+}
+
+bool SaveProjectFileAs(const SavePathPrompt &prompt)
+{
+    if (gCalcType == CalcType::CableDuct)
+        return SaveDuctFileAs(prompt);
+    if (gTagCount == 0) {
+        showEmptyTableMessage();
+        return false;
+    }
+    const std::optional<QString> chosen = prompt ? prompt(kProjectFileFilter.toString()) : std::nullopt;
+    if (!chosen || chosen->isEmpty())
+        return false;
+    const QString previous = gProjectFile;
+    gProjectFile = *chosen;
+    if (!WriteProjectFile()) {
+        gProjectFile = previous;
+        return false;
+    }
+    return true;
+}
+
+bool SaveCurrentFile(const SavePathPrompt &prompt)
+{
+    if (gCalcType == CalcType::CableDuct)
+        return gDuctFile.isEmpty() ? SaveDuctFileAs(prompt) : WriteDuctFile();
+    return gProjectFile.isEmpty() ? SaveProjectFileAs(prompt) : WriteProjectFile();
+}
