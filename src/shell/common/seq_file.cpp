@@ -12,28 +12,42 @@ void SeqWriter::write(std::initializer_list<SeqValue> values, LineEnd end)
     bool first = true;
     for (const SeqValue &value : values) {
         if (!first)
-            m_bytes.append(',');
-        m_bytes.append(encodeValue(value));
+            m_pending.append(u',');
+        m_pending.append(valueText(value));
         first = false;
     }
-    m_bytes.append(end == LineEnd::End ? QByteArray("\r\n") : QByteArray(","));
+    m_pending.append(end == LineEnd::End ? QStringView(u"\r\n") : QStringView(u","));
+}
+
+const QByteArray &SeqWriter::bytes() const
+{
+    if (!m_pending.isEmpty()) {
+        m_bytes.append(ShiftJis::encode(m_pending));
+        m_pending.clear();
+    }
+    return m_bytes;
+}
+
+QString SeqWriter::valueText(const SeqValue &value)
+{
+    struct Visitor {
+        QString operator()(const QString &text) const
+        {
+            QString safe = text;
+            safe.replace(u'"', QChar(0x201D));
+            return u'"' + safe + u'"';
+        }
+        QString operator()(std::int16_t v) const { return QString::number(v); }
+        QString operator()(std::int32_t v) const { return QString::number(v); }
+        QString operator()(float v) const { return PlainNumberText(v); }
+        QString operator()(double v) const { return PlainNumberText(v); }
+    };
+    return std::visit(Visitor {}, value);
 }
 
 QByteArray SeqWriter::encodeValue(const SeqValue &value)
 {
-    struct Visitor {
-        QByteArray operator()(const QString &text) const
-        {
-            QString safe = text;
-            safe.replace(u'"', QChar(0x201D));
-            return '"' + ShiftJis::encode(safe) + '"';
-        }
-        QByteArray operator()(std::int16_t v) const { return QByteArray::number(v); }
-        QByteArray operator()(std::int32_t v) const { return QByteArray::number(v); }
-        QByteArray operator()(float v) const { return PlainNumberText(v).toLatin1(); }
-        QByteArray operator()(double v) const { return PlainNumberText(v).toLatin1(); }
-    };
-    return std::visit(Visitor {}, value);
+    return ShiftJis::encode(valueText(value));
 }
 
 SeqReader::SeqReader(const QByteArray &bytes) : m_text(ShiftJis::decode(bytes)) {}

@@ -24,7 +24,7 @@ public:
     void writeText(const QString &text, LineEnd end = LineEnd::End) { write({text}, end); }
 
     // The written bytes (code page 932).
-    const QByteArray &bytes() const { return m_bytes; }
+    const QByteArray &bytes() const;
 
     // A value's written form. The format has no escape for a double quote
     // inside a text, so one would end the value early and shift every later
@@ -32,7 +32,12 @@ public:
     static QByteArray encodeValue(const SeqValue &value);
 
 private:
-    QByteArray m_bytes;
+    static QString valueText(const SeqValue &value);
+
+    // Written values are collected as text and encoded in one go when the
+    // bytes are asked for.
+    mutable QString m_pending;
+    mutable QByteArray m_bytes;
 };
 
 // Reads values in order, regardless of how they are spread over lines.
