@@ -1,0 +1,61 @@
+// Reading and writing a project data file of 300 tags with Japanese texts in
+// every field, through the same functions the save and open commands use.
+#include "project_file.h"
+#include "tag_table.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void fillProject()
+{
+    ResetTagTable();
+    for (int row = 1; row <= kMaxTagCount; ++row) {
+        for (int field = 0; field < kRecordTypeField; ++field)
+            gTagData(row, field) = QStringLiteral("計装%1-%2 ﾃﾞｰﾀ").arg(row).arg(field);
+        gTagData(row, kRecordTypeField) = CalcType::ControlValve.toString();
+    }
+    gTagCount = kMaxTagCount;
+}
+
+void BM_WriteProjectFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    fillProject();
+    gProjectFile = dir.filePath(QStringLiteral("bench.orv"));
+    for (auto _ : state)
+        if (!WriteProjectFile())
+            state.SkipWithError("write failed");
+}
+BENCHMARK(BM_WriteProjectFile)->Unit(benchmark::kMillisecond);
+
+void BM_ReadProjectFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    fillProject();
+    gProjectFile = dir.filePath(QStringLiteral("bench.orv"));
+    if (!WriteProjectFile()) {
+        state.SkipWithError("write failed");
+        return;
+    }
+    for (auto _ : state) {
+        QString path = dir.filePath(QStringLiteral("bench.orv"));
+        if (!ReadProjectFile(path) || gTagCount != kMaxTagCount)
+            state.SkipWithError("read failed");
+    }
+}
+BENCHMARK(BM_ReadProjectFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
