@@ -193,7 +193,8 @@ void ShowFormForCurrentTag()
     } catch (const std::bad_alloc &error) {
         ShowMessage(failureText(error), QString(), MessageButtons::Ok, MessageIcon::Warning);
     } catch (const std::exception &) {
-        // The Part's rule: any other failure of the activation is passed over.
+        // Any other failure of the activation is passed over; the load that
+        // follows finds the record's type unmatched and does nothing.
     }
 }
 

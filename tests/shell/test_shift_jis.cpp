@@ -37,6 +37,8 @@ TEST(ShiftJis, InvalidBytesDecodeToReplacementCharacter)
 {
     // 0x87 alone at the end is a truncated double-byte character.
     EXPECT_EQ(ShiftJis::decode(QByteArray("AB\x87")), QStringLiteral("AB\uFFFD"));
+    // A lead byte with a byte that cannot follow it: only the lead is lost.
+    EXPECT_EQ(ShiftJis::decode(QByteArray("\x87 A\x91\xaa")), QStringLiteral("\uFFFD A測"));
 }
 
 TEST(LeftAnsiBytes, CutsAtShiftJisByteCount)
