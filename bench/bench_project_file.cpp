@@ -1,5 +1,7 @@
 // Reading and writing a project data file of 300 tags with Japanese texts in
 // every field, through the same functions the save and open commands use.
+// A save ends with the temporary file synced to disk and renamed, so its
+// wall time depends on the disk as much as on the code.
 #include "project_file.h"
 #include "tag_table.h"
 
@@ -48,6 +50,25 @@ void BM_ReadProjectFile(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReadProjectFile)->Unit(benchmark::kMillisecond);
+
+// The same work without the disk: the file's bytes from the table, and the
+// table from the bytes.
+void BM_ProjectFileBytes(benchmark::State &state)
+{
+    fillProject();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProjectFileBytes(gTagData, gTagCount));
+}
+BENCHMARK(BM_ProjectFileBytes)->Unit(benchmark::kMillisecond);
+
+void BM_ParseProjectFile(benchmark::State &state)
+{
+    fillProject();
+    const QByteArray bytes = ProjectFileBytes(gTagData, gTagCount);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseProjectFile(bytes, nullptr));
+}
+BENCHMARK(BM_ParseProjectFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

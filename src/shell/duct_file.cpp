@@ -144,11 +144,7 @@ bool WriteDuctFile()
         ShowMessage(QStringLiteral("保存先のファイル名が指定されていません。"));
         return false;
     }
-    QString all;
-    for (int duct = 0; duct < gDuctCount; ++duct)
-        for (int field = 0; field <= kDuctLastField; ++field)
-            all += gDuctData(duct, field);
-    if (!ConfirmUnencodableText(all))
+    if (!ConfirmUnencodableText(gDuctData, gDuctCount - 1))
         return false;
     QString problem;
     if (!SaveWholeFile(gDuctFile, DuctFileBytes(gDuctData, gDuctCount), &problem)) {

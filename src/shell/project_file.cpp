@@ -31,12 +31,22 @@ void showEmptyTableMessage()
 
 } // namespace
 
-bool ConfirmUnencodableText(const QString &text)
+bool ConfirmUnencodableText(const Array2<QString> &table, int lastRow)
 {
     QList<char32_t> characters;
-    for (char32_t c : ShiftJis::unencodableCharacters(text).toUcs4())
-        if (!characters.contains(c))
-            characters.append(c);
+    for (int row = table.lower(0); row <= lastRow; ++row) {
+        for (int field = table.lower(1); field <= table.upper(1); ++field) {
+            const QString &text = table(row, field);
+            bool ascii = true;
+            for (QChar c : text)
+                ascii = ascii && c.unicode() < 0x80;
+            if (ascii)
+                continue;
+            for (char32_t c : ShiftJis::unencodableCharacters(text).toUcs4())
+                if (!characters.contains(c))
+                    characters.append(c);
+        }
+    }
     if (characters.isEmpty())
         return true;
     const QString missing = QString::fromUcs4(characters.constData(), characters.size());
@@ -128,12 +138,13 @@ QByteArray ProjectFileBytes(const Array2<QString> &table, int tagCount)
     SeqWriter writer;
     for (int row = 0; row <= tagCount; ++row) {
         for (int field = 0; field <= kTagLastField; ++field) {
-            QString text = table(row, field);
+            const SeqWriter::LineEnd end = field == kTagLastField ? SeqWriter::LineEnd::End : SeqWriter::LineEnd::Open;
             if (row == 0 && field == 0)
-                text = FileVersion();
+                writer.writeText(FileVersion(), end);
             else if (row == 0 && field == kRecordTypeField)
-                text.clear();
-            writer.writeText(text, field == kTagLastField ? SeqWriter::LineEnd::End : SeqWriter::LineEnd::Open);
+                writer.writeText(QString(), end);
+            else
+                writer.writeText(table(row, field), end);
         }
     }
     return writer.bytes();
@@ -183,11 +194,7 @@ bool WriteProjectFile()
         ShowMessage(QStringLiteral("保存先のファイル名が指定されていません。"));
         return false;
     }
-    QString all;
-    for (int row = 0; row <= gTagCount; ++row)
-        for (int field = 0; field <= kTagLastField; ++field)
-            all += gTagData(row, field);
-    if (!ConfirmUnencodableText(all))
+    if (!ConfirmUnencodableText(gTagData, gTagCount))
         return false;
     QString problem;
     if (!SaveWholeFile(gProjectFile, ProjectFileBytes(gTagData, gTagCount), &problem)) {

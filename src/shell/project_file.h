@@ -51,9 +51,10 @@ QByteArray ProjectFileBytes(const Array2<QString> &table, int tagCount);
 // characters, the extension; a name of four characters or fewer whole.
 QString ProjectTitle(const QString &path);
 
-// Before a save: when text holds characters Shift-JIS cannot hold, asks
-// whether to save them as "?". True to go on.
-bool ConfirmUnencodableText(const QString &text);
+// Before a save: when rows lower..lastRow of a table hold characters that
+// Shift-JIS cannot hold, names them and asks whether to save them as "?".
+// True to go on.
+bool ConfirmUnencodableText(const Array2<QString> &table, int lastRow);
 
 // Reads the file at path. On success the table, gTagCount, gProjectFile
 // (= path) are replaced, gCurTag is 0 and gDataModified false. On a failure

@@ -13,7 +13,20 @@ void SeqWriter::write(std::initializer_list<SeqValue> values, LineEnd end)
     for (const SeqValue &value : values) {
         if (!first)
             m_pending.append(u',');
-        m_pending.append(valueText(value));
+        if (const QString *text = std::get_if<QString>(&value)) {
+            // The text's own form, appended in place: the quotes around it,
+            // any '"' inside replaced.
+            m_pending.append(u'"');
+            const qsizetype start = m_pending.size();
+            m_pending.append(*text);
+            if (text->contains(u'"'))
+                for (qsizetype i = start; i < m_pending.size(); ++i)
+                    if (m_pending.at(i) == u'"')
+                        m_pending[i] = QChar(0x201D);
+            m_pending.append(u'"');
+        } else {
+            m_pending.append(valueText(value));
+        }
         first = false;
     }
     m_pending.append(end == LineEnd::End ? QStringView(u"\r\n") : QStringView(u","));
@@ -22,7 +35,10 @@ void SeqWriter::write(std::initializer_list<SeqValue> values, LineEnd end)
 const QByteArray &SeqWriter::bytes() const
 {
     if (!m_pending.isEmpty()) {
-        m_bytes.append(ShiftJis::encode(m_pending));
+        if (m_bytes.isEmpty())
+            m_bytes = ShiftJis::encode(m_pending);
+        else
+            m_bytes.append(ShiftJis::encode(m_pending));
         m_pending.clear();
     }
     return m_bytes;
