@@ -1,14 +1,51 @@
-// Orvelsuite: the main program.
+// Orvelsuite: the main program. The splash window runs the start-up sequence
+// (settings, program folder, help file, reference data); the main window
+// takes over when it hands over.
+#include "frm_mdi.h"
+#include "frm_splash.h"
+#include "reference_load_steps.h"
+#include "settings_store.h"
+#include "shell_documents.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+
+#include <cstdlib>
+#include <memory>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvelsuite"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("ORVELⅡ"));
-    window.resize(1024, 768);
-    window.show();
-    return app.exec();
+    QApplication::setApplicationVersion(QStringLiteral("3.0.0"));
+
+    SettingsStore settings;
+    SetAppSettings(&settings);
+
+    // The tag table, the duct list and the sheets are wired in here as they
+    // are built: the documents behind the main window, and the commands and
+    // activation procedures it offers.
+    RememberedDocuments documents;
+    MainWindowCommands commands;
+
+    std::unique_ptr<frmMDI> mainWindow;
+    auto *splash = new frmSplash([&] {
+        mainWindow = std::make_unique<frmMDI>(settings, documents, commands);
+        mainWindow->MDIForm_Load();
+        mainWindow->show();
+    });
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+
+    const StartupOutcome outcome =
+        splash->load(settings, {QCoreApplication::applicationDirPath(), QDir::currentPath()}, ReferenceDataLoadSteps());
+    if (!outcome.ready) {
+        delete splash;
+        return EXIT_FAILURE;
+    }
+    splash->show();
+    splash->activateWindow();
+    splash->setFocus();
+    const int status = app.exec();
+    mainWindow.reset();
+    return status;
 }

@@ -1,0 +1,8 @@
+#include "shell_state.h"
+
+QString gIssuerName;
+bool gMultiWindow = false;
+QString gCalcType;
+QString gActiveFormName;
+QString gHelpFile;
+Array2<QString> gUserProgram({{{0, 2}, {0, 1}}});
