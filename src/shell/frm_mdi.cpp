@@ -419,8 +419,12 @@ void frmMDI::applyLogoVisibility()
 
 void frmMDI::refreshUserProgramTooltips()
 {
-    for (int i = 0; i < kUserProgramCount; ++i)
+    // An action without a tooltip shows its text instead, so both follow the
+    // title: an empty title shows no tooltip.
+    for (int i = 0; i < kUserProgramCount; ++i) {
+        m_buttons[29 + i]->setText(gUserProgram(i, 0));
         m_buttons[29 + i]->setToolTip(gUserProgram(i, 0));
+    }
 }
 
 // --- load and unload -------------------------------------------------------
