@@ -341,6 +341,15 @@ void frmMDI::buildToolbar()
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
     m_toolbar->setIconSize(QSize(18, 18));
+    // Compact buttons, so that the 25 buttons and the logo fit the default
+    // width of the window.
+    m_toolbar->setStyleSheet(QStringLiteral(
+        "QToolBar { spacing: 0px; }"
+        "QToolBar::separator { width: 5px; }"
+        "QToolButton { width: 20px; height: 20px; padding: 0px; margin: 0px; border: 1px solid transparent;"
+        " border-radius: 2px; }"
+        "QToolButton:hover { border-color: #7f9cc4; background: #e4ecf7; }"
+        "QToolButton:pressed { background: #c8d6ea; }"));
     m_toolbar->toggleViewAction()->setEnabled(false); // the display menu switches it
 
     const auto activator = [this](int button) -> std::function<void()> {

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 
 #include <cstdlib>
 #include <memory>
@@ -41,6 +42,11 @@ int main(int argc, char **argv)
     if (!outcome.ready) {
         delete splash;
         return EXIT_FAILURE;
+    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), splash->sizeHint());
+        frame.moveCenter(screen->availableGeometry().center());
+        splash->move(frame.topLeft());
     }
     splash->show();
     splash->activateWindow();

@@ -101,18 +101,27 @@ QIcon AnimationFrame(int frame)
 
 QIcon ToolbarGlyphIcon(const QString &glyph, const QColor &tile)
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(1.5, 1.5, 29, 29), 5, 5);
-    painter.fillPath(path, tile);
-    painter.setPen(tile.darker(140));
-    painter.drawPath(path);
-    painter.setPen(Qt::white);
-    painter.setFont(boldFont(glyph.size() > 1 ? 12 : 18));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, glyph);
-    return QIcon(pixmap);
+    QIcon icon;
+    for (const int size : {18, 20, 36, 40}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        const double edge = size / 20.0;
+        QPainterPath path;
+        path.addRoundedRect(QRectF(edge / 2, edge / 2, size - edge, size - edge), 3 * edge, 3 * edge);
+        painter.fillPath(path, tile);
+        painter.setPen(QPen(tile.darker(140), edge));
+        painter.drawPath(path);
+        painter.setPen(Qt::white);
+        QFont font = boldFont(int(size * (glyph.size() > 1 ? 0.5 : 0.72)));
+        if (glyph.size() > 1)
+            font.setStretch(QFont::SemiCondensed);
+        painter.setFont(font);
+        painter.drawText(pixmap.rect(), Qt::AlignCenter, glyph);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }

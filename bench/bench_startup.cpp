@@ -1,0 +1,49 @@
+// Start-up to the main window, without the splash window's fixed wait: the
+// start-up sequence with the reference data of the program folder, then the
+// main window built, loaded and shown (offscreen).
+#include "frm_mdi.h"
+#include "message_box.h"
+#include "reference_load_steps.h"
+#include "settings_store.h"
+#include "shell_documents.h"
+#include "startup_sequence.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+static void BM_StartupToMainWindow(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
+    RecordingMessageSink messages;
+    const StartupFolders folders {QCoreApplication::applicationDirPath(), QDir::currentPath()};
+    for (auto _ : state) {
+        RememberedDocuments documents;
+        const StartupOutcome outcome = RunStartupSequence(settings, folders, ReferenceDataLoadSteps());
+        if (!outcome.ready) {
+            state.SkipWithError("start-up failed");
+            break;
+        }
+        frmMDI window(settings, documents, {});
+        window.MDIForm_Load();
+        window.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.isVisible());
+    }
+    if (!messages.requests().empty())
+        state.SetLabel(messages.lastText().toStdString());
+}
+BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvelsuite"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
