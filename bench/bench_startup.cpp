@@ -1,5 +1,5 @@
 // Start-up to the main window, without the splash window's fixed wait: the
-// start-up sequence with the reference data of the program folder, then the
+// start-up sequence loading a complete folder of reference data, then the
 // main window built, loaded and shown (offscreen).
 #include "frm_mdi.h"
 #include "message_box.h"
@@ -7,6 +7,7 @@
 #include "settings_store.h"
 #include "shell_documents.h"
 #include "startup_sequence.h"
+#include "synthetic_reference_data.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,7 +19,8 @@ static void BM_StartupToMainWindow(benchmark::State &state)
     QTemporaryDir dir;
     SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
     RecordingMessageSink messages;
-    const StartupFolders folders {QCoreApplication::applicationDirPath(), QDir::currentPath()};
+    SyntheticData::writeFolder(dir.path());
+    const StartupFolders folders {dir.path(), QDir::currentPath()};
     for (auto _ : state) {
         RememberedDocuments documents;
         const StartupOutcome outcome = RunStartupSequence(settings, folders, ReferenceDataLoadSteps());

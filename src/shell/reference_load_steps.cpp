@@ -1,34 +1,48 @@
 #include "reference_load_steps.h"
 
-// The reference data loaders plug in here and nowhere else: each step below
-// names its loader and the rule start-up applies when the loader throws.
-// Loaders that handle their own failures (the pipe table asks for the file,
-// the material table goes on empty, the cable catalogue and the name lists
-// report and go on) return normally; their rule only covers a failure that
-// escapes them anyway.
-//
-// LOADERS NOT YET WIRED: until the loaders of the properties library exist,
-// every step is an empty placeholder and the tables stay empty.
+#include "reference_loading.h"
+
+#include <stdexcept>
+
+namespace {
+
+// A step over a loader of the properties library: a failed LoadResult
+// becomes the step's failure, with the loader's message.
+std::function<void()> stepOf(LoadResult (*loader)())
+{
+    return [loader] {
+        const LoadResult result = loader();
+        if (!result.ok)
+            throw std::runtime_error(result.message.toStdString());
+    };
+}
+
+} // namespace
+
+// The reference data loaders plug in here and nowhere else. Loaders that
+// handle their own failures (the pipe table asks for the file, the material
+// table goes on empty, the cable catalogue and the name lists report and go
+// on) always succeed; their rule only covers a failure that escapes them
+// anyway.
 std::vector<LoadStep> ReferenceDataLoadSteps()
 {
-    const auto notYetWired = [] {};
     const auto stop = LoadFailureRule::StopProgram;
     const auto goOn = LoadFailureRule::ReportAndContinue;
     return {
-        {QStringLiteral("LoadPipeThickness"), notYetWired, goOn, {}},
-        {QStringLiteral("LoadLiquidProps"), notYetWired, stop, {}},
-        {QStringLiteral("LoadGasProps"), notYetWired, stop, {}},
-        {QStringLiteral("LoadSteam"), notYetWired, stop, {}},
-        {QStringLiteral("LoadOrificeData"), notYetWired, stop, {}},
-        {QStringLiteral("LoadIntegralData"), notYetWired, stop, {}},
-        {QStringLiteral("LoadVortexData"), notYetWired, stop, {}},
-        {QStringLiteral("LoadTEData"), notYetWired, stop, {}},
-        {QStringLiteral("LoadValveSpec"), notYetWired, stop, {}},
-        {QStringLiteral("LoadValveDia"), notYetWired, stop, {}},
-        {QStringLiteral("LoadUnitTable"), notYetWired, stop, {}},
-        {QStringLiteral("LoadPressLossData"), notYetWired, stop, {}},
-        {QStringLiteral("LoadMaterials"), notYetWired, goOn, {}},
-        {QStringLiteral("LoadCableData"), notYetWired, goOn, {}},
-        {QStringLiteral("LoadConvertTables"), notYetWired, goOn, QStringLiteral("変換テーブル読み込み")},
+        {QStringLiteral("LoadPipeThickness"), stepOf([] { return LoadPipeThickness(); }), goOn, {}},
+        {QStringLiteral("LoadLiquidProps"), stepOf(LoadLiquidProps), stop, {}},
+        {QStringLiteral("LoadGasProps"), stepOf(LoadGasProps), stop, {}},
+        {QStringLiteral("LoadSteam"), stepOf(LoadSteam), stop, {}},
+        {QStringLiteral("LoadOrificeData"), stepOf(LoadOrificeData), stop, {}},
+        {QStringLiteral("LoadIntegralData"), stepOf(LoadIntegralData), stop, {}},
+        {QStringLiteral("LoadVortexData"), stepOf(LoadVortexData), stop, {}},
+        {QStringLiteral("LoadTEData"), stepOf(LoadTEData), stop, {}},
+        {QStringLiteral("LoadValveSpec"), stepOf(LoadValveSpec), stop, {}},
+        {QStringLiteral("LoadValveDia"), stepOf(LoadValveDia), stop, {}},
+        {QStringLiteral("LoadUnitTable"), stepOf(LoadUnitTable), stop, {}},
+        {QStringLiteral("LoadPressLossData"), stepOf(LoadPressLossData), stop, {}},
+        {QStringLiteral("LoadMaterials"), stepOf(LoadMaterials), goOn, {}},
+        {QStringLiteral("LoadCableData"), stepOf(LoadCableData), goOn, {}},
+        {QStringLiteral("LoadConvertTables"), stepOf(LoadConvertTables), goOn, QStringLiteral("変換テーブル読み込み")},
     };
 }

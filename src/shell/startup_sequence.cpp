@@ -59,8 +59,10 @@ StartupOutcome RunStartupSequence(SettingsStore &settings, const StartupFolders 
         }
         if (!failure)
             continue;
-        const QString text = failureText(step, failure);
         const bool stop = step.onFailure == LoadFailureRule::StopProgram;
+        QString text = failureText(step, failure);
+        if (stop)
+            text += QStringLiteral("\nプログラムを終了します。");
         ShowMessage(text, step.failureTitle, MessageButtons::Ok, stop ? MessageIcon::Critical : MessageIcon::Warning);
         if (stop) {
             outcome.failedStep = step.name;

@@ -8,6 +8,7 @@
 #include "settings_store.h"
 #include "shell_state.h"
 #include "startup_sequence.h"
+#include "synthetic_reference_data.h"
 
 #include <QApplication>
 #include <QDir>
@@ -158,6 +159,29 @@ TEST(ReferenceDataLoadSteps, RunInTheLoadersOrderWithTheirFailureRules)
                                      QStringLiteral("LoadCableData"), QStringLiteral("LoadConvertTables")}));
 }
 
+TEST_F(StartupTest, CompleteReferenceFolderLoadsWithoutAnyMessage)
+{
+    RecordingMessageSink messages;
+    SyntheticData::writeFolder(m_dir.path());
+    const StartupOutcome outcome = RunStartupSequence(*m_settings, folders(), ReferenceDataLoadSteps());
+    EXPECT_TRUE(outcome.ready);
+    EXPECT_TRUE(messages.requests().empty()) << messages.lastText().toStdString();
+}
+
+TEST_F(StartupTest, MissingReferenceFileStopsWithItsNameAndLoadsNothingAfter)
+{
+    RecordingMessageSink messages;
+    SyntheticData::writeFolder(m_dir.path());
+    ASSERT_TRUE(QFile::remove(m_dir.filePath(QStringLiteral("Steam.dat"))));
+    const StartupOutcome outcome = RunStartupSequence(*m_settings, folders(), ReferenceDataLoadSteps());
+    EXPECT_FALSE(outcome.ready);
+    EXPECT_EQ(outcome.failedStep, QStringLiteral("LoadSteam"));
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("Steam.dat")));
+    EXPECT_TRUE(messages.lastText().endsWith(QStringLiteral("プログラムを終了します。")));
+    EXPECT_EQ(messages.requests().front().icon, MessageIcon::Critical);
+}
+
 class SplashTest : public StartupTest
 {
 protected:
@@ -209,7 +233,7 @@ TEST_F(SplashTest, MissingReferenceFileStopsBeforeAnyMainWindow)
     const StartupOutcome outcome = splash->load(*m_settings, folders(), steps);
 
     EXPECT_FALSE(outcome.ready);
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Steam.dat が見つかりません。"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Steam.dat が見つかりません。\nプログラムを終了します。"));
     QTest::keyClick(splash.get(), Qt::Key_Return);
     splash->ShowMainWindow();
     EXPECT_EQ(m_handOvers, 0);
