@@ -1,23 +1,15 @@
 #include "issuer_name_store.h"
 
-#include <QSettings>
-
-namespace {
-
-const QString kApplication = QStringLiteral("Orvelsuite");
-const QString kCompanyKey = QStringLiteral("User/Company");
-
-} // namespace
+#include "settings_store.h"
 
 QString ReadStoredIssuerName()
 {
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kApplication, kApplication);
-    return settings.value(kCompanyKey).toString();
+    return AppSettings().value(SettingsKeys::kUserSection, SettingsKeys::kCompany);
 }
 
 void StoreIssuerName(const QString &name)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, kApplication, kApplication);
-    settings.setValue(kCompanyKey, name);
+    SettingsStore &settings = AppSettings();
+    settings.setValue(SettingsKeys::kUserSection, SettingsKeys::kCompany, name);
     settings.sync();
 }

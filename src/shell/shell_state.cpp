@@ -2,7 +2,6 @@
 
 QString gIssuerName;
 bool gMultiWindow = false;
-QString gCalcType;
 QString gActiveFormName;
 QString gHelpFile;
 Array2<QString> gUserProgram({{{0, 2}, {0, 1}}});

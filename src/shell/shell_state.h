@@ -4,6 +4,9 @@
 
 #include <QString>
 
+// gCalcType, the type of the active sheet, is kept with the tag table.
+#include "tag_table.h"
+
 // Process-wide state of the shell that the windows share.
 
 // The issuer name printed at the foot of every sheet ("Company" of the
@@ -13,10 +16,6 @@ extern QString gIssuerName;
 // False: single-window mode, opening a sheet closes the active one first;
 // true: several sheets stay open side by side. False at every start.
 extern bool gMultiWindow;
-
-// The type text of the active calculation sheet or table editor, empty when
-// none is active.
-extern QString gCalcType;
 
 // The window name ("frmOrifice", "frm物性", ...) of the child window
 // activated last; stored at exit and restored at the next start.

@@ -516,18 +516,18 @@ TEST_F(MainWindowTest, UndoRevertsTheFocusedBoxOfTheActiveSheet)
     EXPECT_EQ(box->text(), QString());
 }
 
-class UserProgramTest : public MainWindowTest
+class UserProgramButtonsTest : public MainWindowTest
 {
 protected:
     void writeList(const QByteArray &bytes)
     {
-        QFile file(ProgramFilePath(kUserProgramFile));
+        QFile file(ProgramFilePath(kUserProgramFileName));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
 };
 
-TEST_F(UserProgramTest, ListSetsTheButtonTooltips)
+TEST_F(UserProgramButtonsTest, ListSetsTheButtonTooltips)
 {
     // Shift-JIS titles, the dialog's one-line layout without a final line end.
     writeList(QByteArray("\"\x93\x64\x91\xEC\",\"/usr/bin/true\",\"Calc\",\"/opt/calc\",\"\",\"\","));
@@ -538,7 +538,7 @@ TEST_F(UserProgramTest, ListSetsTheButtonTooltips)
     EXPECT_EQ(gUserProgram(1, 1), QStringLiteral("/opt/calc"));
 }
 
-TEST_F(UserProgramTest, MissingOrShortListLeavesEveryProgramEmpty)
+TEST_F(UserProgramButtonsTest, MissingOrShortListLeavesEveryProgramEmpty)
 {
     for (const QByteArray &bytes : {QByteArray(), QByteArray("\"a\",\"/bin/a\",\"b\",")}) {
         writeList(bytes);
@@ -547,11 +547,11 @@ TEST_F(UserProgramTest, MissingOrShortListLeavesEveryProgramEmpty)
         for (int i = 0; i < kUserProgramCount; ++i)
             EXPECT_TRUE(gUserProgram(i, 0).isEmpty() && gUserProgram(i, 1).isEmpty());
     }
-    QFile::remove(ProgramFilePath(kUserProgramFile));
+    QFile::remove(ProgramFilePath(kUserProgramFileName));
     EXPECT_FALSE(LoadUserPrograms());
 }
 
-TEST_F(UserProgramTest, MissingProgramIsReportedAndEmptyPathDoesNothing)
+TEST_F(UserProgramButtonsTest, MissingProgramIsReportedAndEmptyPathDoesNothing)
 {
     RecordingMessageSink messages;
     gUserProgram(0, 1) = m_dir.filePath(QStringLiteral("nothing-here.exe"));
