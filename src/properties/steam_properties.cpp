@@ -16,9 +16,9 @@ namespace {
 namespace ck = checked;
 
 
-double mul(double a, double b) { return ck::finite(a * b); }
-double add(double a, double b) { return ck::finite(a + b); }
-double sub(double a, double b) { return ck::finite(a - b); }
+using checked::add;
+using checked::mul;
+using checked::sub;
 
 const QString kPropertyTitle = QStringLiteral("物性推算");
 

@@ -20,9 +20,9 @@ constexpr double kMbarFactor = 0.9807;     // mbar of the differential-pressure 
 constexpr double kNormalTempK = 273.15;
 
 
-double mul(double a, double b) { return ck::finite(a * b); }
-double add(double a, double b) { return ck::finite(a + b); }
-double sub(double a, double b) { return ck::finite(a - b); }
+using checked::add;
+using checked::mul;
+using checked::sub;
 
 // The dry part of a humid gas: φ (as the 32-bit humidity / 100), the dry
 // partial pressure and the factor from normal to operating density.

@@ -19,6 +19,10 @@ inline double finite(double x)
     return x;
 }
 
+inline double add(double a, double b) { return finite(a + b); }
+inline double sub(double a, double b) { return finite(a - b); }
+inline double mul(double a, double b) { return finite(a * b); }
+
 inline double div(double a, double b)
 {
     if (b == 0.0)
