@@ -4,13 +4,15 @@
 // fields holding the inputs as typed, the list positions, the result
 // captions as shown, the sheet's last densities and its standard flag.
 
+#include "tag_table.h"
+
 #include <QString>
 
 #include <array>
 #include <optional>
 
 // The type text of the sheet and of its records (the triangle is U+22BF).
-inline const QString kDPFlowType = QStringLiteral("\u22BFP Flow");
+inline const QString kDPFlowType = CalcType::DPFlow.toString();
 // The sheet's window name (gActiveFormName while it is active).
 inline const QString kOrificeFormName = QStringLiteral("frmOrifice");
 

@@ -13,7 +13,9 @@
 #include "orifice_state.h"
 #include "property_request.h"
 #include "reference_tables.h"
+#include "shell_state.h"
 #include "steam_properties.h"
+#include "tag_table.h"
 #include "unit_convert.h"
 #include "vb_color.h"
 
@@ -40,6 +42,9 @@ OrificeSheetHooks &Hooks()
     static OrificeSheetHooks hooks;
     return hooks;
 }
+
+// The sheet has a single instance while it is open.
+FrmOrifice *gOpenOrificeForm = nullptr;
 
 // Colours of the sheet (blue-green-red numbers as in the sheet's design).
 constexpr long long kTitleBackColor = 0xCCBBAA;
@@ -90,6 +95,30 @@ const OrificeSheetHooks &OrificeSheetHooksInUse()
     return Hooks();
 }
 
+FrmOrifice *OrificeFormInstance()
+{
+    return gOpenOrificeForm;
+}
+
+void RegisterOrificeForm(std::function<void()> activate)
+{
+    CalcFormRegistration registration;
+    registration.calcType = kDPFlowType;
+    registration.activate = std::move(activate);
+    registration.instance = []() -> CalcForm * { return gOpenOrificeForm; };
+    RegisterCalcForm(std::move(registration));
+}
+
+QString FrmOrifice::calcType() const
+{
+    return kDPFlowType;
+}
+
+QString FrmOrifice::tagNo() const
+{
+    return txtTagNo->text();
+}
+
 FrmOrifice::FrmOrifice(QWidget *parent)
     : QWidget(parent)
 {
@@ -100,9 +129,14 @@ FrmOrifice::FrmOrifice(QWidget *parent)
     layOutControls();
     connectHandlers();
     Form_Load();
+    gOpenOrificeForm = this;
 }
 
-FrmOrifice::~FrmOrifice() = default;
+FrmOrifice::~FrmOrifice()
+{
+    if (gOpenOrificeForm == this)
+        gOpenOrificeForm = nullptr;
+}
 
 // ---------------------------------------------------------------------------
 // Controls and layout
@@ -549,6 +583,8 @@ void FrmOrifice::Form_Load()
 
 void FrmOrifice::Form_Activate()
 {
+    gActiveFormName = kOrificeFormName;
+    gCalcType = kDPFlowType;
     gFluidPhase = std::int16_t(cbo流体->currentIndex());
     if (Hooks().activated)
         Hooks().activated(kOrificeFormName, kDPFlowType);
@@ -556,6 +592,7 @@ void FrmOrifice::Form_Activate()
 
 void FrmOrifice::Form_Unload()
 {
+    gCalcType.clear();
     if (Hooks().unloaded)
         Hooks().unloaded(kDPFlowType);
 }

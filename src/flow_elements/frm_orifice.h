@@ -7,6 +7,7 @@
 // table, loads such a row back and prints its calculation sheet.
 
 #include "bounded_array.h"
+#include "calc_form.h"
 #include "process_conditions.h"
 #include "sheet_controls.h"
 
@@ -34,26 +35,21 @@ extern bool gBoreFromDP;
 // the standard; cleared with the sheet's results.
 extern QString gExtrapolationNote;
 
-// What the sheet needs of the main window and the fluid picker. Every member
-// may be left empty.
+// What the sheet needs of the main window and the fluid picker, beyond
+// gCalcType and gActiveFormName, which it sets itself. Every member may be
+// left empty.
 struct OrificeSheetHooks {
-    // The sheet became the active window: record formName and calcType as
-    // the active sheet's and switch the print commands on.
+    // The sheet became the active window (after gActiveFormName and
+    // gCalcType were set): the print commands on, the hard copy off.
     std::function<void(const QString &formName, const QString &calcType)> activated;
-    // The sheet is closing: the active type is emptied, its menu item and
+    // The sheet is closing (gCalcType already emptied): its menu item and
     // toolbar button enabled again, the fluid picker closed.
     std::function<void(const QString &calcType)> unloaded;
-    // The type of the active sheet (gCalcType); records of another type are
-    // not loaded. Empty hook: the sheet's own type.
-    std::function<QString()> activeCalcType;
     // Opens the fluid picker for a property box.
     std::function<void()> showFluidPicker;
     // The phase changed to liquid or gas: the picker lists that phase's
     // fluids; to steam: the picker closes.
     std::function<void(std::int16_t phase)> phaseChanged;
-    // Called after every store, so the owner of the table can mark it
-    // modified.
-    std::function<void()> recordStored;
 };
 void SetOrificeSheetHooks(OrificeSheetHooks hooks);
 const OrificeSheetHooks &OrificeSheetHooksInUse();
@@ -61,21 +57,42 @@ const OrificeSheetHooks &OrificeSheetHooksInUse();
 // The byte limit of the tag number.
 inline constexpr int kTagNoBytes = 26;
 
-class FrmOrifice : public QWidget
+// Registers the sheet with the calculation-form registry: the tag list
+// stores and calls back "⊿P Flow" tags through the open sheet, and activate
+// (the main window's ShowOrificeForm) opens it.
+void RegisterOrificeForm(std::function<void()> activate);
+// The open sheet, or nullptr.
+class FrmOrifice;
+FrmOrifice *OrificeFormInstance();
+
+class FrmOrifice : public QWidget, public CalcForm
 {
     Q_OBJECT
 public:
     explicit FrmOrifice(QWidget *parent = nullptr);
     ~FrmOrifice() override;
 
-    // The record protocol of the tag table.
-    // addOrifice: writes the sheet into row `row` of table (fields 0..50).
+    // The record protocol of the tag table (gTagData).
+    // addOrifice: writes the sheet into row `row` (fields 0..50) and sets
+    // gDataModified.
+    void addOrifice(std::int16_t &row);
+    // GetOrifice: loads row `row` when its type is gCalcType; otherwise
+    // changes nothing. Repairs fields 16 and 45 of the row in place (without
+    // setting gDataModified). A field that cannot be loaded ends the load
+    // with a message naming the tag and the field.
+    void GetOrifice(std::int16_t &row);
+    // The same on another table of the shape of gTagData.
     void addOrifice(Array2<QString> &table, std::int16_t row) const;
-    // GetOrifice: loads row `row` when its type is the active sheet type;
-    // otherwise changes nothing. Repairs fields 16 and 45 of the row in
-    // place. A field that cannot be loaded ends the load with a message
-    // naming the tag and the field.
     void GetOrifice(Array2<QString> &table, std::int16_t row);
+
+    // CalcForm.
+    QString calcType() const override;
+    QString tagNo() const override;
+    bool storesRecords() const override { return true; }
+    void addRecord(std::int16_t &row) override { addOrifice(row); }
+    void getRecord(std::int16_t &row) override { GetOrifice(row); }
+    bool printsSheet() const override { return true; }
+    void printSheet(PrintTarget &target) override { PrintOrifice(target); }
     // PrintOrifice: the body of the calculation sheet from the position the
     // print pipeline set.
     void PrintOrifice(PrintTarget &target) const;

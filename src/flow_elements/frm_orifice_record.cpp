@@ -5,6 +5,7 @@
 #include "frm_orifice.h"
 #include "message_box.h"
 #include "number_text.h"
+#include "tag_table.h"
 
 #include <QRadioButton>
 
@@ -86,8 +87,17 @@ void FrmOrifice::addOrifice(Array2<QString> &table, std::int16_t row) const
         field(f) = QString();
     field(RecordType) = kDPFlowType;
 
-    if (OrificeSheetHooksInUse().recordStored)
-        OrificeSheetHooksInUse().recordStored();
+}
+
+void FrmOrifice::addOrifice(std::int16_t &row)
+{
+    addOrifice(gTagData, row);
+    gDataModified = true;
+}
+
+void FrmOrifice::GetOrifice(std::int16_t &row)
+{
+    GetOrifice(gTagData, row);
 }
 
 void FrmOrifice::selectStoredPosition(SheetComboBox *combo, const QString &text, int field)
@@ -106,8 +116,7 @@ void FrmOrifice::selectStoredPosition(SheetComboBox *combo, const QString &text,
 void FrmOrifice::GetOrifice(Array2<QString> &table, std::int16_t row)
 {
     using namespace DPFlowField;
-    const auto &activeType = OrificeSheetHooksInUse().activeCalcType;
-    if (table(row, RecordType) != (activeType ? activeType() : kDPFlowType))
+    if (table(row, RecordType) != gCalcType)
         return;
     auto field = [&](int f) -> const QString & { return table(row, f); };
 

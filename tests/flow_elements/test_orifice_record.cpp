@@ -3,6 +3,9 @@
 #include "orifice_sheet_fixture.h"
 
 #include "dp_flow_record.h"
+#include "calc_form.h"
+#include "project_file.h"
+#include "tag_table.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -218,4 +221,51 @@ TEST_F(OrificeRecord, UnloadableFieldIsNamed)
     // What came before the field is restored; the rest is not.
     EXPECT_EQ(sheet->txt目盛流量->text(), QStringLiteral("100"));
     EXPECT_TRUE(sheet->txt温度->text().isEmpty());
+}
+
+TEST_F(OrificeRecord, StoredSavedOpenedAndCalledBackThroughTheRegistry)
+{
+    ClearCalcFormRegistry();
+    RegisterOrificeForm({});
+    ResetTagTable();
+    gCalcType = QStringLiteral("\u22BFP Flow");
+
+    TypeLiquidCase(*sheet);
+    sheet->cmd計算->click();
+    ASSERT_FALSE(sheet->lbl表示β->text().isEmpty()) << messages().join(u'|').toStdString();
+    const QStringList shown = Snapshot(*sheet);
+
+    CalcForm *form = CalcFormInstance(QStringLiteral("\u22BFP Flow"));
+    ASSERT_EQ(form, sheet.get());
+    std::int16_t row = 1;
+    gTagCount = 1;
+    gDataModified = false;
+    form->addRecord(row);
+    EXPECT_TRUE(gDataModified);
+
+    // An old nozzle record beside it: type 1 of the nozzles is type 6.
+    for (int f = 0; f <= 50; ++f)
+        gTagData(2, f) = gTagData(1, f);
+    gTagData(2, DPFlowField::TagNo) = QStringLiteral("FE-NOZ");
+    gTagData(2, DPFlowField::ElementTypeIdx) = QStringLiteral("1");
+    gTagData(2, DPFlowField::RecordType) = QStringLiteral("Nozzle");
+    gTagCount = 2;
+
+    QString error;
+    const std::optional<ProjectData> opened = ParseProjectFile(ProjectFileBytes(gTagData, gTagCount), &error);
+    ASSERT_TRUE(opened.has_value()) << error.toStdString();
+    gTagData = opened->table;
+    EXPECT_EQ(gTagData(2, DPFlowField::RecordType), QStringLiteral("\u22BFP Flow"));
+    EXPECT_EQ(gTagData(2, DPFlowField::ElementTypeIdx), QStringLiteral("6"));
+
+    sheet->cmdデータ消去->click();
+    sink.clear();
+    form->getRecord(row);
+    EXPECT_EQ(Snapshot(*sheet), shown);
+    row = 2;
+    form->getRecord(row);
+    EXPECT_EQ(sheet->cbo絞り機構種類->currentIndex(), 6);
+    EXPECT_EQ(sheet->lblタイトル[0]->text(), QStringLiteral("FLOW NOZZLE CALCULATION"));
+    ClearCalcFormRegistry();
+    ResetTagTable();
 }
