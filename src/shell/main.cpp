@@ -1,11 +1,13 @@
 // Orvelsuite: the main program. The splash window runs the start-up sequence
 // (settings, program folder, help file, reference data); the main window
 // takes over when it hands over.
+#include "frm_fluid_name_display.h"
 #include "frm_mdi.h"
 #include "frm_splash.h"
 #include "reference_load_steps.h"
 #include "settings_store.h"
 #include "shell_documents.h"
+#include "tag_table.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +30,8 @@ int main(int argc, char **argv)
     // activation procedures it offers.
     RememberedDocuments documents;
     MainWindowCommands commands;
+    // The fluid picker writes into the sheet of the active type.
+    SetActiveCalcTypeSource([] { return gCalcType; });
 
     std::unique_ptr<frmMDI> mainWindow;
     auto *splash = new frmSplash([&] {

@@ -5,6 +5,7 @@
 #include "print_pipeline.h"
 #include "print_target.h"
 #include "reference_tables.h"
+#include "shell_state.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -150,6 +151,8 @@ frmPropertyEstimation::frmPropertyEstimation(QWidget *parent)
 
 void frmPropertyEstimation::Form_Activate()
 {
+    gActiveFormName = objectName();
+    gCalcType = kPropertySheetCalcType;
     gFluidPhase = m_phase;
     gPressUnit = std::int16_t(cboPressUnit->currentIndex());
     gTempUnit = std::int16_t(cboTempUnit->currentIndex());
@@ -331,6 +334,7 @@ void frmPropertyEstimation::changeEvent(QEvent *event)
 
 void frmPropertyEstimation::closeEvent(QCloseEvent *event)
 {
+    gCalcType.clear();
     emit unloaded();
     QWidget::closeEvent(event);
 }

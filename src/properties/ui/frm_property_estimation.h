@@ -5,6 +5,7 @@
 // pressure and temperature, with standard and operating values side by side.
 // It stores no tag record; the shell prints it through PrintReport.
 
+#include "calc_form.h"
 #include "process_conditions.h"
 #include "property_sheet_calc.h"
 
@@ -24,14 +25,22 @@ class QRadioButton;
 
 inline const QString kPropertySheetCalcType = QStringLiteral("物性推算");
 
-class frmPropertyEstimation : public QWidget
+class frmPropertyEstimation : public QWidget, public CalcForm
 {
     Q_OBJECT
 public:
     explicit frmPropertyEstimation(QWidget *parent = nullptr);
 
-    // The sheet became the active window: gFluidPhase follows the sheet's own
-    // phase. (The shell records the sheet type and switches the commands.)
+    // The sheet's side of the calculation-form protocol: no tag box, no
+    // record, a printed body.
+    QString calcType() const override { return kPropertySheetCalcType; }
+    bool hasTagBox() const override { return false; }
+    bool printsSheet() const override { return true; }
+    void printSheet(PrintTarget &target) override { PrintReport(target); }
+
+    // The sheet became the active window: gActiveFormName, gCalcType and
+    // gFluidPhase (the sheet's own phase) follow it; the shell switches the
+    // commands.
     void Form_Activate();
 
     void opt液体_Click();
@@ -69,8 +78,8 @@ public:
     static constexpr QRgb kSteamListColor = 0xE0E0E0;
 
 signals:
-    // The window is closing: the shell empties the sheet type and enables the
-    // sheet's menu item and toolbar button again.
+    // The window is closing (gCalcType is emptied first): the shell enables
+    // the sheet's menu item and toolbar button again.
     void unloaded();
 
 protected:

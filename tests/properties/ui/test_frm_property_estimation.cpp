@@ -10,6 +10,7 @@
 #include "published_fluids.h"
 #include "recording_print_target.h"
 #include "reference_tables.h"
+#include "shell_state.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,6 +44,8 @@ protected:
     void TearDown() override
     {
         sheet.reset();
+        gCalcType.clear();
+        gActiveFormName.clear();
         gPrintScale = 1.0f;
         ResetProcessConditions();
         ResetReferenceTables();
@@ -119,10 +122,16 @@ TEST_F(PropertySheetWindow, PhaseOptionsChangeListCaptionsAndRows)
     EXPECT_EQ(sheet->lst流体名称->currentRow(), 0);
     EXPECT_EQ(sheet->lbl流体名->text(), QStringLiteral(" 水"));
 
-    // Activation hands the sheet's own phase to the block.
+    // Activation hands the sheet's own phase to the block; closing empties
+    // the active type.
     gFluidPhase = kPhaseSteam;
+    gCalcType = QStringLiteral("CV");
     sheet->Form_Activate();
     EXPECT_EQ(gFluidPhase, kPhaseLiquid);
+    EXPECT_EQ(gCalcType, kPropertySheetCalcType);
+    EXPECT_EQ(gActiveFormName, QStringLiteral("frm物性"));
+    sheet->close();
+    EXPECT_TRUE(gCalcType.isEmpty());
 }
 
 TEST_F(PropertySheetWindow, EstimatesFromTheBoxesAndEmptiesOnChange)
@@ -205,7 +214,11 @@ std::vector<PrintedText> PrintedBody(frmPropertyEstimation &sheet)
     PrintJob job;
     job.calcType = kPropertySheetCalcType;
     job.date = QDate(2026, 12, 14);
-    job.printBody = [&sheet](PrintTarget &t) { sheet.PrintReport(t); };
+    // Through the calculation-form protocol, as the shell calls it.
+    CalcForm &form = sheet;
+    EXPECT_FALSE(form.hasTagBox());
+    EXPECT_TRUE(form.printsSheet());
+    job.printBody = [&form](PrintTarget &t) { form.printSheet(t); };
     gPrintScale = 1.0f;
     EXPECT_TRUE(PrintSheet(target, job, PrinterMetrics{220, 110}));
     std::vector<PrintedText> body;
