@@ -130,12 +130,29 @@ FrmOrifice::FrmOrifice(QWidget *parent)
     connectHandlers();
     Form_Load();
     gOpenOrificeForm = this;
+    RegisterFluidPickerClient(kDPFlowType, this);
 }
 
 FrmOrifice::~FrmOrifice()
 {
+    UnregisterFluidPickerClient(this);
     if (gOpenOrificeForm == this)
         gOpenOrificeForm = nullptr;
+}
+
+void FrmOrifice::setPropertyText(const QString &boxName, const QString &text)
+{
+    for (SheetTextBox *box : {txt密度, txt粘性係数, txt偏差係数, txt比熱比, txt飽和水蒸気圧}) {
+        if (box->objectName() == boxName) {
+            box->setText(text);
+            return;
+        }
+    }
+}
+
+QString FrmOrifice::relativeHumidityText() const
+{
+    return txt相対湿度->text();
 }
 
 // ---------------------------------------------------------------------------
@@ -586,12 +603,14 @@ void FrmOrifice::Form_Activate()
     gActiveFormName = kOrificeFormName;
     gCalcType = kDPFlowType;
     gFluidPhase = std::int16_t(cbo流体->currentIndex());
+    RegisterFluidPickerClient(kDPFlowType, this);
     if (Hooks().activated)
         Hooks().activated(kOrificeFormName, kDPFlowType);
 }
 
 void FrmOrifice::Form_Unload()
 {
+    UnregisterFluidPickerClient(this);
     gCalcType.clear();
     if (Hooks().unloaded)
         Hooks().unloaded(kDPFlowType);

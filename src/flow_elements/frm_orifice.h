@@ -8,6 +8,7 @@
 
 #include "bounded_array.h"
 #include "calc_form.h"
+#include "fluid_picker_client.h"
 #include "process_conditions.h"
 #include "sheet_controls.h"
 
@@ -65,7 +66,7 @@ void RegisterOrificeForm(std::function<void()> activate);
 class FrmOrifice;
 FrmOrifice *OrificeFormInstance();
 
-class FrmOrifice : public QWidget, public CalcForm
+class FrmOrifice : public QWidget, public CalcForm, public FluidPickerClient
 {
     Q_OBJECT
 public:
@@ -93,6 +94,14 @@ public:
     void getRecord(std::int16_t &row) override { GetOrifice(row); }
     bool printsSheet() const override { return true; }
     void printSheet(PrintTarget &target) override { PrintOrifice(target); }
+
+    // FluidPickerClient: the picker writes txt密度, txt粘性係数, txt偏差係数,
+    // txt比熱比 and txt飽和水蒸気圧 as typing would, and reads txt相対湿度.
+    // The sheet is the picker's "⊿P Flow" sheet from loading or activation
+    // until it closes.
+    void setPropertyText(const QString &boxName, const QString &text) override;
+    QString relativeHumidityText() const override;
+
     // PrintOrifice: the body of the calculation sheet from the position the
     // print pipeline set.
     void PrintOrifice(PrintTarget &target) const;
