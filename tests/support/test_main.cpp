@@ -1,12 +1,33 @@
 // Test runner entry point: a QApplication on the offscreen platform, then
 // GoogleTest.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+// CI and containers often have no runtime folder; give the test run one of
+// its own so Qt does not fall back with a warning.
+void ensureRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QString folder = QDir::tempPath() + QStringLiteral("/orvel-test-runtime-%1").arg(getuid());
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    ensureRuntimeFolder();
     // Settings written by tests go to a test location, never the user's.
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
