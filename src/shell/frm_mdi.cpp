@@ -548,6 +548,7 @@ void frmMDI::closeEvent(QCloseEvent *event)
     }
     Timer1.stop();
     event->accept();
+    emit unloaded();
 }
 
 void frmMDI::resizeEvent(QResizeEvent *event)

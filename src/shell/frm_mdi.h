@@ -99,6 +99,11 @@ public:
     // 12000 × 8600 twips.
     static QRect defaultGeometry();
 
+signals:
+    // The window is closing for good (after the settings were written and
+    // the child windows closed): the windows without owner close with it.
+    void unloaded();
+
 public slots:
     void Timer1_Timer();
 

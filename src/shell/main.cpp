@@ -6,7 +6,8 @@
 #include "frm_splash.h"
 #include "reference_load_steps.h"
 #include "settings_store.h"
-#include "shell_documents.h"
+#include "shell_session.h"
+#include "sheet_registry.h"
 #include "tag_table.h"
 
 #include <QApplication>
@@ -25,17 +26,21 @@ int main(int argc, char **argv)
     SettingsStore settings;
     SetAppSettings(&settings);
 
-    // The tag table, the duct list and the sheets are wired in here as they
-    // are built: the documents behind the main window, and the commands and
-    // activation procedures it offers.
-    RememberedDocuments documents;
-    MainWindowCommands commands;
     // The fluid picker writes into the sheet of the active type.
     SetActiveCalcTypeSource([] { return gCalcType; });
 
+    // The calculation sheets and table editors join the main window here,
+    // each through its library's registration function, which calls
+    // RegisterSheet (sheet_registry.h). A sheet not registered keeps its menu
+    // item and toolbar button disabled.
+
+    // The tag table, the duct list and the commands of the main window.
+    ShellSession session;
+
     std::unique_ptr<frmMDI> mainWindow;
     auto *splash = new frmSplash([&] {
-        mainWindow = std::make_unique<frmMDI>(settings, documents, commands);
+        mainWindow = std::make_unique<frmMDI>(settings, session.documents(), session.commands());
+        session.attach(*mainWindow);
         mainWindow->MDIForm_Load();
         mainWindow->show();
     });

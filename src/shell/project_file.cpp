@@ -211,6 +211,11 @@ bool SaveProjectFileAs(const SavePathPrompt &prompt)
 {
     if (gCalcType == CalcType::CableDuct)
         return SaveDuctFileAs(prompt);
+    return SaveTagTableAs(prompt);
+}
+
+bool SaveTagTableAs(const SavePathPrompt &prompt)
+{
     if (gTagCount == 0) {
         showEmptyTableMessage();
         return false;

@@ -72,6 +72,9 @@ bool WriteProjectFile();
 // for a file name and writes. A cancel changes nothing; a failed write keeps
 // the earlier gProjectFile.
 bool SaveProjectFileAs(const SavePathPrompt &prompt);
+// Save as for the tag table alone, whatever sheet is active (the save
+// question at exit and before a new project).
+bool SaveTagTableAs(const SavePathPrompt &prompt);
 
 // The overwrite-save command: the duct list while the cable-duct sheet is
 // active, else the project; save-as when there is no file yet.

@@ -5,8 +5,8 @@
 // What the main window needs of the open tag table and duct list: restoring
 // the last files at start, the last called tag, the unsaved-data question at
 // exit, and the file names it stores in the settings. The tag table and the
-// file readers implement it; until they are wired in, RememberedDocuments
-// keeps the stored names so that a run does not forget them.
+// file readers implement it (ShellSession, shell_session.h); RememberedDocuments
+// only keeps the stored names (benchmarks of the main window).
 class ShellDocuments
 {
 public:
