@@ -3,10 +3,12 @@
 // takes over when it hands over.
 #include "frm_fluid_name_display.h"
 #include "frm_mdi.h"
+#include "frm_orifice.h"
 #include "frm_splash.h"
 #include "reference_load_steps.h"
 #include "settings_store.h"
 #include "shell_session.h"
+#include "sheet_activation.h"
 #include "sheet_registry.h"
 #include "tag_table.h"
 
@@ -16,6 +18,29 @@
 
 #include <cstdlib>
 #include <memory>
+
+namespace {
+
+// The calculation sheets and table editors join the main window here, each
+// through RegisterSheet (sheet_registry.h) under its window name. A window
+// not registered keeps its menu item and toolbar button disabled.
+void RegisterSheets()
+{
+    RegisterSheet({
+        .formName = QStringLiteral("frmOrifice"),
+        .create = [] { return new FrmOrifice; },
+        .calcForm = {}, // the sheet is its own CalcForm
+        .activated = [](QWidget *window) { static_cast<FrmOrifice *>(window)->Form_Activate(); },
+        .presetElementType = [](std::int16_t elementType) { gElementType = elementType; },
+    });
+    // The main window switches the commands and gives the menu item back
+    // when the sheet closes; the sheet asks only for the fluid picker.
+    OrificeSheetHooks orificeHooks;
+    orificeHooks.showFluidPicker = [] { ShowFluidPicker(); };
+    SetOrificeSheetHooks(std::move(orificeHooks));
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -29,10 +54,7 @@ int main(int argc, char **argv)
     // The fluid picker writes into the sheet of the active type.
     SetActiveCalcTypeSource([] { return gCalcType; });
 
-    // The calculation sheets and table editors join the main window here,
-    // each through its library's registration function, which calls
-    // RegisterSheet (sheet_registry.h). A sheet not registered keeps its menu
-    // item and toolbar button disabled.
+    RegisterSheets();
 
     // The tag table, the duct list and the commands of the main window.
     ShellSession session;

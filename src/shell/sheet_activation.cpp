@@ -230,16 +230,24 @@ void SheetActivation::childClosed(QMdiSubWindow *closing, bool wasActive)
 {
     if (const ChildWindowEntry *entry = FindChildWindow(formNameOf(closing)))
         setOpenCommandsEnabled(*entry, true);
-    if (!wasActive)
+    // gCalcType follows the active child whatever the closing sheet did to
+    // it: a sheet that was not the active one leaves the active type as it
+    // was.
+    QMdiArea *area = m_main.mdiArea();
+    QMdiSubWindow *current = area->currentSubWindow();
+    if (!wasActive && current && current != closing) {
+        if (const ChildWindowEntry *entry = FindChildWindow(formNameOf(current)))
+            gCalcType = entry->calcType;
         return;
+    }
     // The active child closed: the most recently active of the others takes
     // its place, or no sheet is active.
-    const QList<QMdiSubWindow *> order = m_main.mdiArea()->subWindowList(QMdiArea::ActivationHistoryOrder);
+    const QList<QMdiSubWindow *> order = area->subWindowList(QMdiArea::ActivationHistoryOrder);
     for (auto it = order.crbegin(); it != order.crend(); ++it) {
         QMdiSubWindow *next = *it;
         if (next == closing || next->isHidden())
             continue;
-        m_main.mdiArea()->setActiveSubWindow(next);
+        area->setActiveSubWindow(next);
         childActivated(next);
         return;
     }
