@@ -4,6 +4,7 @@
 #include "frm_fluid_name_display.h"
 #include "frm_mdi.h"
 #include "frm_orifice.h"
+#include "frm_property_estimation.h"
 #include "frm_splash.h"
 #include "reference_load_steps.h"
 #include "settings_store.h"
@@ -33,10 +34,23 @@ void RegisterSheets()
         .activated = [](QWidget *window) { static_cast<FrmOrifice *>(window)->Form_Activate(); },
         .presetElementType = [](std::int16_t elementType) { gElementType = elementType; },
     });
+    RegisterSheet({
+        .formName = QStringLiteral("frm物性"),
+        .create = [] { return new frmPropertyEstimation; },
+        .calcForm = {},
+        .activated = [](QWidget *window) { static_cast<frmPropertyEstimation *>(window)->Form_Activate(); },
+        .presetElementType = {},
+    });
+    // The fluid picker places itself beside the main window.
+    RegisterFluidPicker([](QWidget *mainWindow) -> QWidget * { return ShowFluidPickerWindow(mainWindow); });
+
     // The main window switches the commands and gives the menu item back
-    // when the sheet closes; the sheet asks only for the fluid picker.
+    // when the sheet closes; the sheet asks for the fluid picker and keeps
+    // its list in step with the phase, and closes it when it closes.
     OrificeSheetHooks orificeHooks;
     orificeHooks.showFluidPicker = [] { ShowFluidPicker(); };
+    orificeHooks.phaseChanged = [](std::int16_t) { RefillFluidPicker(); };
+    orificeHooks.unloaded = [](const QString &) { CloseFluidPicker(); };
     SetOrificeSheetHooks(std::move(orificeHooks));
 }
 
