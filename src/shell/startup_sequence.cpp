@@ -61,8 +61,10 @@ StartupOutcome RunStartupSequence(SettingsStore &settings, const StartupFolders 
             continue;
         const bool stop = step.onFailure == LoadFailureRule::StopProgram;
         QString text = failureText(step, failure);
-        if (stop)
-            text += QStringLiteral("\nプログラムを終了します。");
+        // The reference loaders say it themselves; other steps get it here.
+        const QString ending = QStringLiteral("プログラムを終了します。");
+        if (stop && !text.endsWith(ending))
+            text += QLatin1Char('\n') + ending;
         ShowMessage(text, step.failureTitle, MessageButtons::Ok, stop ? MessageIcon::Critical : MessageIcon::Warning);
         if (stop) {
             outcome.failedStep = step.name;

@@ -179,6 +179,7 @@ TEST_F(StartupTest, MissingReferenceFileStopsWithItsNameAndLoadsNothingAfter)
     ASSERT_EQ(messages.requests().size(), 1u);
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("Steam.dat")));
     EXPECT_TRUE(messages.lastText().endsWith(QStringLiteral("プログラムを終了します。")));
+    EXPECT_EQ(messages.lastText().count(QStringLiteral("プログラムを終了します。")), 1) << "said once";
     EXPECT_EQ(messages.requests().front().icon, MessageIcon::Critical);
 }
 
