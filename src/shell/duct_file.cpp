@@ -1,12 +1,10 @@
 #include "duct_file.h"
 
 #include "calc_error.h"
-#include "file_io.h"
 #include "message_box.h"
 #include "seq_file.h"
+#include "table_file.h"
 #include "tag_table.h"
-
-#include <QFileInfo>
 
 Array2<QString> gDuctData = NewDuctTable();
 std::int16_t gDuctCount = 0;
@@ -17,10 +15,7 @@ bool gDuctDirty = false;
 
 namespace {
 
-QString fileMessage(const QString &path, const QString &what)
-{
-    return QStringLiteral("ケーブルダクトのデータファイル\r\n%1\r\n%2").arg(path, what);
-}
+constexpr TableFileWording kDuctFileWording {u"ケーブルダクトのデータファイル", u"開いているダクトリストはそのままです。"};
 
 void showNoDataMessage()
 {
@@ -66,18 +61,13 @@ std::optional<DuctData> ParseDuctFile(const QByteArray &bytes, QString *error)
                                  .arg(kMaxDuctCount);
                 return std::nullopt;
             }
-            for (int field = 0; field <= kDuctLastField; ++field) {
-                try {
-                    data.table(duct, field) = reader.readText();
-                } catch (const CalcError &e) {
-                    if (e.kind() != CalcError::Kind::EndOfFile)
-                        throw;
-                    if (error)
-                        *error = QStringLiteral("%1 件目のダクトの途中でファイルが終わっています（%2 / 153 項目）。")
-                                     .arg(duct + 1)
-                                     .arg(field);
-                    return std::nullopt;
-                }
+            const int fieldsRead = ReadRecordFields(reader, data.table, duct, kDuctLastField);
+            if (fieldsRead <= kDuctLastField) {
+                if (error)
+                    *error = QStringLiteral("%1 件目のダクトの途中でファイルが終わっています（%2 / 153 項目）。")
+                                 .arg(duct + 1)
+                                 .arg(fieldsRead);
+                return std::nullopt;
             }
             ++duct;
         }
@@ -102,23 +92,9 @@ QByteArray DuctFileBytes(const Array2<QString> &table, int ductCount)
 
 bool ReadDuctFile(QString &path, DuctListView *list)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
-        ShowMessage(fileMessage(path, QStringLiteral("が見つかりません。")), QString(), MessageButtons::Ok,
-                    MessageIcon::Warning);
-        path.clear();
+    std::optional<DuctData> data = LoadTableFile(path, kDuctFileWording, ParseDuctFile);
+    if (!data)
         return false;
-    }
-    QString problem;
-    const std::optional<QByteArray> bytes = ReadWholeFile(path, &problem);
-    std::optional<DuctData> data;
-    if (bytes)
-        data = ParseDuctFile(*bytes, &problem);
-    if (!data) {
-        ShowMessage(fileMessage(path, QStringLiteral("を読み込めませんでした。開いているダクトリストはそのままです。\r\n")
-                                          + problem),
-                    QString(), MessageButtons::Ok, MessageIcon::Warning);
-        return false;
-    }
     gDuctData = std::move(data->table);
     gDuctCount = data->ductCount;
     gDuctIndex = 0;
@@ -140,17 +116,8 @@ bool WriteDuctFile()
         showNoDataMessage();
         return false;
     }
-    if (gDuctFile.isEmpty()) {
-        ShowMessage(QStringLiteral("保存先のファイル名が指定されていません。"));
+    if (!WriteTableFile(gDuctFile, gDuctData, gDuctCount - 1, [] { return DuctFileBytes(gDuctData, gDuctCount); }))
         return false;
-    }
-    if (!ConfirmUnencodableText(gDuctData, gDuctCount - 1))
-        return false;
-    QString problem;
-    if (!SaveWholeFile(gDuctFile, DuctFileBytes(gDuctData, gDuctCount), &problem)) {
-        ShowMessage(problem + QStringLiteral("\r\n前に保存したファイルはそのままです。"));
-        return false;
-    }
     gDuctDirty = false;
     return true;
 }
@@ -161,14 +128,5 @@ bool SaveDuctFileAs(const SavePathPrompt &prompt)
         showNoDataMessage();
         return false;
     }
-    const std::optional<QString> chosen = prompt ? prompt(kDuctFileFilter.toString()) : std::nullopt;
-    if (!chosen || chosen->isEmpty())
-        return false;
-    const QString previous = gDuctFile;
-    gDuctFile = *chosen;
-    if (!WriteDuctFile()) {
-        gDuctFile = previous;
-        return false;
-    }
-    return true;
+    return SaveTableFileAs(gDuctFile, kDuctFileFilter, prompt, WriteDuctFile);
 }

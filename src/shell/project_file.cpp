@@ -2,15 +2,13 @@
 
 #include "calc_error.h"
 #include "duct_file.h"
-#include "file_io.h"
 #include "message_box.h"
 #include "number_text.h"
 #include "reference_tables.h"
 #include "seq_file.h"
 #include "shift_jis.h"
+#include "table_file.h"
 #include "tag_table.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -18,10 +16,7 @@ QString gProjectFile;
 
 namespace {
 
-QString fileMessage(const QString &path, const QString &what)
-{
-    return QStringLiteral("ＯＲＶＥＬのデータファイル\r\n%1\r\n%2").arg(path, what);
-}
+constexpr TableFileWording kProjectFileWording {u"ＯＲＶＥＬのデータファイル", u"開いているデータはそのままです。"};
 
 void showEmptyTableMessage()
 {
@@ -98,18 +93,13 @@ std::optional<ProjectData> ParseProjectFile(const QByteArray &bytes, QString *er
                                  .arg(maxTags);
                 return std::nullopt;
             }
-            for (int field = 0; field <= kTagLastField; ++field) {
-                try {
-                    data.table(row, field) = reader.readText();
-                } catch (const CalcError &e) {
-                    if (e.kind() != CalcError::Kind::EndOfFile)
-                        throw;
-                    if (error)
-                        *error = QStringLiteral("%1 行目の途中でファイルが終わっています（%2 / 51 項目）。")
-                                     .arg(row + 1)
-                                     .arg(field);
-                    return std::nullopt;
-                }
+            const int fieldsRead = ReadRecordFields(reader, data.table, row, kTagLastField);
+            if (fieldsRead <= kTagLastField) {
+                if (error)
+                    *error = QStringLiteral("%1 行目の途中でファイルが終わっています（%2 / 51 項目）。")
+                                 .arg(row + 1)
+                                 .arg(fieldsRead);
+                return std::nullopt;
             }
             if (row == 0)
                 oldControlValveLayout = data.table(0, 0).startsWith(u'1');
@@ -159,23 +149,10 @@ QString ProjectTitle(const QString &path)
 
 bool ReadProjectFile(QString &path)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
-        ShowMessage(fileMessage(path, QStringLiteral("が見つかりません。")), QString(), MessageButtons::Ok,
-                    MessageIcon::Warning);
-        path.clear();
+    std::optional<ProjectData> data = LoadTableFile(
+        path, kProjectFileWording, [](const QByteArray &bytes, QString *error) { return ParseProjectFile(bytes, error); });
+    if (!data)
         return false;
-    }
-    QString problem;
-    const std::optional<QByteArray> bytes = ReadWholeFile(path, &problem);
-    std::optional<ProjectData> data;
-    if (bytes)
-        data = ParseProjectFile(*bytes, &problem);
-    if (!data) {
-        ShowMessage(fileMessage(path, QStringLiteral("を読み込めませんでした。開いているデータはそのままです。\r\n")
-                                          + problem),
-                    QString(), MessageButtons::Ok, MessageIcon::Warning);
-        return false;
-    }
     gTagData = std::move(data->table);
     gTagCount = data->tagCount;
     gCurTag = 0;
@@ -190,17 +167,8 @@ bool WriteProjectFile()
         showEmptyTableMessage();
         return false;
     }
-    if (gProjectFile.isEmpty()) {
-        ShowMessage(QStringLiteral("保存先のファイル名が指定されていません。"));
+    if (!WriteTableFile(gProjectFile, gTagData, gTagCount, [] { return ProjectFileBytes(gTagData, gTagCount); }))
         return false;
-    }
-    if (!ConfirmUnencodableText(gTagData, gTagCount))
-        return false;
-    QString problem;
-    if (!SaveWholeFile(gProjectFile, ProjectFileBytes(gTagData, gTagCount), &problem)) {
-        ShowMessage(problem + QStringLiteral("\r\n前に保存したファイルはそのままです。"));
-        return false;
-    }
     gTagData(0, 0) = FileVersion();
     gTagData(0, kRecordTypeField).clear();
     gDataModified = false;
@@ -220,16 +188,7 @@ bool SaveTagTableAs(const SavePathPrompt &prompt)
         showEmptyTableMessage();
         return false;
     }
-    const std::optional<QString> chosen = prompt ? prompt(kProjectFileFilter.toString()) : std::nullopt;
-    if (!chosen || chosen->isEmpty())
-        return false;
-    const QString previous = gProjectFile;
-    gProjectFile = *chosen;
-    if (!WriteProjectFile()) {
-        gProjectFile = previous;
-        return false;
-    }
-    return true;
+    return SaveTableFileAs(gProjectFile, kProjectFileFilter, prompt, WriteProjectFile);
 }
 
 bool SaveCurrentFile(const SavePathPrompt &prompt)
