@@ -1,6 +1,7 @@
 #include "fluid_estimation.h"
 
 #include "checked_math.h"
+#include "estimation_message.h"
 #include "message_box.h"
 #include "number_text.h"
 #include "numeric_helpers.h"
@@ -19,7 +20,6 @@ using checked::add;
 using checked::mul;
 using checked::sub;
 
-const QString kPropertyTitle = QStringLiteral("物性推算");
 const QString kFiveBlanks = QStringLiteral("     ");
 
 constexpr double kAbsoluteZero = 273.15;     // K at 0 °C
@@ -39,14 +39,21 @@ const QString kCriticalPointMissing = QStringLiteral("臨界圧力・臨界温�
 const QString kMolarMassMissing = QStringLiteral("分子量が登録されていないため推算できません。");
 const QString kPrTooHigh = QStringLiteral("圧縮係数推算式は、Pr=1.0 以上をサポートしておりません。  Pr= ");
 
-void tell(const QString &text)
-{
-    ShowMessage(text, kPropertyTitle);
-}
-
 void tellRange(const QString &what, const TemperatureRange &range, const QString &tail)
 {
-    tell(what + QStringLiteral("の適用温度範囲は") + range.text() + tail);
+    ShowEstimationMessage(what + QStringLiteral("の適用温度範囲は") + range.text() + tail);
+}
+
+// True when t lies within the temperature range of a formula, read from its
+// two fields (bounds present when not empty); otherwise says which range the
+// formula has.
+bool withinFormulaRange(const QString &formula, const QString &lowestField, const QString &highestField, double t)
+{
+    const TemperatureRange range = ReadTemperatureRange(lowestField, highestField, RangeBoundRule::NotEmpty);
+    if (range.contains(t))
+        return true;
+    tellRange(formula, range, QStringLiteral("℃です。"));
+    return false;
 }
 
 double liqNumber(int idx, int field) { return LeadingNumber(gLiqProp(idx, field)); }
@@ -111,7 +118,7 @@ double operatingZ(const CriticalPoint &cp)
 {
     const double pr = RoundOff(ck::div(gPress, cp.pc), 3);
     if (pr > 1.0) {
-        tell(kPrTooHigh + PlainNumberText(pr));
+        ShowEstimationMessage(kPrTooHigh + PlainNumberText(pr));
         return 1.0;
     }
     const double z = CalcZFactor(gPress, gTempK, cp.pc, cp.tc).value_or(0.0);
@@ -165,15 +172,12 @@ std::optional<double> EstLiqDensity(int idx)
     const double t = gTempC;
     const QString type = gLiqProp(idx, kLiqDensityType);
     if (type.left(5) == kFiveBlanks || isBlank(type)) {
-        tell(kDensityNotRegistered);
+        ShowEstimationMessage(kDensityNotRegistered);
         return std::nullopt;
     }
-    const TemperatureRange range = ReadTemperatureRange(gLiqProp(idx, kLiqDensityLowest),
-                                                        gLiqProp(idx, kLiqDensityHighest), RangeBoundRule::NotEmpty);
-    if (!range.contains(t)) {
-        tellRange(QStringLiteral("密度推算式"), range, QStringLiteral("℃です。"));
+    if (!withinFormulaRange(QStringLiteral("密度推算式"), gLiqProp(idx, kLiqDensityLowest),
+                            gLiqProp(idx, kLiqDensityHighest), t))
         return std::nullopt;
-    }
 
     const Coefficients k = liqCoefficients(idx, kLiqDensityCoef);
     double rho = 0.0; // kg/m³
@@ -182,7 +186,7 @@ std::optional<double> EstLiqDensity(int idx)
     } else if (type == QLatin1String("2")) {
         // a is the density at the reference temperature b (K); c is Tc (K).
         if (!(k.c > 0.0)) {
-            tell(kCriticalTempMissing);
+            ShowEstimationMessage(kCriticalTempMissing);
             return std::nullopt;
         }
         const double tr = ck::div(gTempK, k.c);
@@ -208,7 +212,7 @@ std::optional<double> EstLiqDensity(int idx)
                 rho = sub(rho, cubic({6.55, -0.295, 0.00471, -2.72e-05}, t));
         }
     } else {
-        tell(kDensityNotRegistered);
+        ShowEstimationMessage(kDensityNotRegistered);
     }
 
     switch (gDensUnit) {
@@ -223,19 +227,16 @@ std::optional<double> EstLiqViscosity(int idx)
     const double t = gTempC;
     const double type = liqNumber(idx, kLiqViscosityType);
     if (type == 0.0) {
-        tell(kViscosityNotRegistered);
+        ShowEstimationMessage(kViscosityNotRegistered);
         return std::nullopt;
     }
     const Coefficients k = liqCoefficients(idx, kLiqViscosityCoef);
     if (type == 1.0 && t == 0.0)
         return k.a;
 
-    const TemperatureRange range = ReadTemperatureRange(
-        gLiqProp(idx, kLiqViscosityLowest), gLiqProp(idx, kLiqViscosityHighest), RangeBoundRule::NotEmpty);
-    if (!range.contains(t)) {
-        tellRange(QStringLiteral("粘性係数推算式"), range, QStringLiteral("℃です。"));
+    if (!withinFormulaRange(QStringLiteral("粘性係数推算式"), gLiqProp(idx, kLiqViscosityLowest),
+                            gLiqProp(idx, kLiqViscosityHighest), t))
         return std::nullopt;
-    }
 
     double mu = 0.0; // mPa·s
     if (type == 1.0) {
@@ -245,7 +246,7 @@ std::optional<double> EstLiqViscosity(int idx)
     } else if (type == 3.0) {
         mu = reciprocalQuadratic(k, t);
     } else {
-        tell(kViscosityNotRegistered);
+        ShowEstimationMessage(kViscosityNotRegistered);
         return 0.0;
     }
     if (gViscUnit == 2)
@@ -259,12 +260,9 @@ double EstLiqVapourPressure(int idx)
     const QString type = gLiqProp(idx, kLiqVapourType);
     const bool water = type == QLatin1String("H2O");
     if (!water) {
-        const TemperatureRange range = ReadTemperatureRange(
-            gLiqProp(idx, kLiqVapourLowest), gLiqProp(idx, kLiqVapourHighest), RangeBoundRule::NotEmpty);
-        if (!range.contains(t)) {
-            tellRange(QStringLiteral("蒸気圧推算式"), range, QStringLiteral("℃です。"));
+        if (!withinFormulaRange(QStringLiteral("蒸気圧推算式"), gLiqProp(idx, kLiqVapourLowest),
+                                gLiqProp(idx, kLiqVapourHighest), t))
             return 0.0;
-        }
     }
 
     const Coefficients k = liqCoefficients(idx, kLiqVapourCoef);
@@ -275,12 +273,12 @@ double EstLiqVapourPressure(int idx)
         p = cubic(k, t);
     } else if (water) {
         if (t < 0.0) {
-            tell(QStringLiteral("蒸気圧推算式の適用温度範囲 は 0℃以上です。"));
+            ShowEstimationMessage(QStringLiteral("蒸気圧推算式の適用温度範囲 は 0℃以上です。"));
             return 0.0;
         }
         p = WaterVapourPressureFit(t, gTempK, kLiquidWaterMmHgPerKgf);
     } else if (!isBlank(type)) {
-        tell(kVapourNotRegistered);
+        ShowEstimationMessage(kVapourNotRegistered);
     }
 
     if (p == 0.0)
@@ -314,7 +312,7 @@ std::optional<double> CalcZFactor(double p, double t, double pc, double tc)
     const double pr = ck::div(p, pc);
     const double tr = ck::div(t, tc);
     if (pr > 1.0) {
-        tell(kPrTooHigh + PlainNumberText(pr));
+        ShowEstimationMessage(kPrTooHigh + PlainNumberText(pr));
         return 1.0;
     }
     double z = 0.0;
@@ -338,7 +336,7 @@ double EstGasZ(int idx)
 {
     const CriticalPoint cp = gasCriticalPoint(idx);
     if (!cp.usable()) {
-        tell(kCriticalPointMissing);
+        ShowEstimationMessage(kCriticalPointMissing);
         return 0.0;
     }
     return RoundOff(operatingZ(cp), 3);
@@ -348,7 +346,7 @@ double EstGasZRatio(int idx)
 {
     const CriticalPoint cp = gasCriticalPoint(idx);
     if (!cp.usable()) {
-        tell(kCriticalPointMissing);
+        ShowEstimationMessage(kCriticalPointMissing);
         return 0.0;
     }
     const double z = operatingZ(cp);
@@ -393,11 +391,11 @@ std::optional<double> EstGasViscosity(int idx)
 {
     const double type = gasNumber(idx, kGasViscosityType);
     if (type == 0.0) {
-        tell(kViscosityNotRegistered);
+        ShowEstimationMessage(kViscosityNotRegistered);
         return std::nullopt;
     }
     if (type != 1.0 && type != 2.0 && type != 3.0 && type != 4.0) {
-        tell(kViscosityNotRegistered);
+        ShowEstimationMessage(kViscosityNotRegistered);
         return std::nullopt;
     }
     const Coefficients k = gasCoefficients(idx, kGasViscosityCoef);
@@ -406,7 +404,7 @@ std::optional<double> EstGasViscosity(int idx)
 
     const CriticalPoint cp = gasCriticalPoint(idx);
     if (!cp.usable()) {
-        tell(kCriticalPointMissing);
+        ShowEstimationMessage(kCriticalPointMissing);
         return std::nullopt;
     }
     gTempK = add(gTempC, kAbsoluteZero);
@@ -415,12 +413,9 @@ std::optional<double> EstGasViscosity(int idx)
     const double pr = ck::div(gPress, cp.pc);
     const double tr = ck::div(tempK, cp.tc);
 
-    const TemperatureRange range = ReadTemperatureRange(
-        gGasProp(idx, kGasViscosityLowest), gGasProp(idx, kGasViscosityHighest), RangeBoundRule::NotEmpty);
-    if (!range.contains(t)) {
-        tellRange(QStringLiteral("粘性係数推算式"), range, QStringLiteral("℃です。"));
+    if (!withinFormulaRange(QStringLiteral("粘性係数推算式"), gGasProp(idx, kGasViscosityLowest),
+                            gGasProp(idx, kGasViscosityHighest), t))
         return std::nullopt;
-    }
 
     double mu = 0.0; // mPa·s
     if (type == 1.0) {
@@ -435,7 +430,7 @@ std::optional<double> EstGasViscosity(int idx)
         // Type 4, corresponding states from M, Pc (kgf/cm²) and Tc: micropoise.
         const double m = gasNumber(idx, kGasMolarMass);
         if (!(m > 0.0)) {
-            tell(kMolarMassMissing);
+            ShowEstimationMessage(kMolarMassMissing);
             return std::nullopt;
         }
         const double group = ck::div(mul(ck::pow(m, 3.0), ck::pow(cp.pc, 4.0)), cp.tc);
@@ -446,7 +441,7 @@ std::optional<double> EstGasViscosity(int idx)
 
     double factor = 1.0;
     if (pr > 15.0 || tr < 1.2) {
-        tell(QStringLiteral("粘性係数推算で高圧補正式の範囲外なので\n圧力補正係数を１とします。"));
+        ShowEstimationMessage(QStringLiteral("粘性係数推算で高圧補正式の範囲外なので\n圧力補正係数を１とします。"));
     } else {
         factor = add(0.85, ck::div(mul(0.108, pr), sub(tr, 1.0)));
         if (factor < 1.0)
@@ -465,7 +460,7 @@ std::optional<double> EstGasKappa(int idx)
 
     const double type = gasNumber(idx, kGasHeatType);
     if (type != 1.0 && type != 2.0 && type != 3.0) {
-        tell(kKappaNotRegistered);
+        ShowEstimationMessage(kKappaNotRegistered);
         return std::nullopt;
     }
     if (!range.contains(t)) {

@@ -1,6 +1,7 @@
 #include "steam_properties.h"
 
 #include "checked_math.h"
+#include "estimation_message.h"
 #include "message_box.h"
 #include "numeric_helpers.h"
 #include "process_conditions.h"
@@ -15,12 +16,9 @@ namespace {
 
 namespace ck = checked;
 
-
 using checked::add;
 using checked::mul;
 using checked::sub;
-
-const QString kPropertyTitle = QStringLiteral("物性推算");
 
 // --- IFC-67 saturation line --------------------------------------------------
 constexpr double kK1 = -7.691234564;
@@ -88,9 +86,8 @@ std::optional<double> SteamSatTemp()
 {
     const double pressure = gPress;
     if (!(pressure > 0.0) || pressure > kSteamCriticalPressure) {
-        ShowMessage(QStringLiteral("飽和温度を推算できません。\n"
-                                   "圧力は 0 を超え臨界圧力 225.56 kgf/cm2 abs 以下としてください。"),
-                    kPropertyTitle);
+        ShowEstimationMessage(QStringLiteral("飽和温度を推算できません。\n"
+                                             "圧力は 0 を超え臨界圧力 225.56 kgf/cm2 abs 以下としてください。"));
         return std::nullopt;
     }
     const double beta0 = ck::div(pressure, kSteamCriticalPressure);
@@ -110,7 +107,7 @@ std::optional<double> SteamSatTemp()
     } catch (const CalcError &) {
         // The iteration left the range of the saturation line: no root.
     }
-    ShowMessage(QStringLiteral("飽和温度の推算が収束しませんでした。\n圧力を見直してください。"), kPropertyTitle);
+    ShowEstimationMessage(QStringLiteral("飽和温度の推算が収束しませんでした。\n圧力を見直してください。"));
     return std::nullopt;
 }
 
@@ -221,7 +218,7 @@ std::optional<double> SatWaterVapourPressure()
     const double t = gTempC;
     const double tempK = gTempK;
     if (t < 0.0) {
-        ShowMessage(QStringLiteral("飽和水蒸気圧推算式の適用温度範囲 は 0℃以上です。"), kPropertyTitle);
+        ShowEstimationMessage(QStringLiteral("飽和水蒸気圧推算式の適用温度範囲 は 0℃以上です。"));
         return std::nullopt;
     }
     double p = WaterVapourPressureFit(t, tempK, kSatWaterMmHgPerKgf);
@@ -238,6 +235,6 @@ std::optional<double> SatWaterVapourDensity()
         return ck::exp(quartic({-4.794987, 0.05445451, -1.312175e-4, 1.520156e-7, 0.0}, t));
     if (t <= kWaterCriticalTempC)
         return auxiliaryVapourDensity(add(t, 273.15));
-    ShowMessage(QStringLiteral("飽和水蒸気密度推算式の適用温度範囲は 373.946℃以下です。"), kPropertyTitle);
+    ShowEstimationMessage(QStringLiteral("飽和水蒸気密度推算式の適用温度範囲は 373.946℃以下です。"));
     return std::nullopt;
 }

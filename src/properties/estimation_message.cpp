@@ -1,0 +1,8 @@
+#include "estimation_message.h"
+
+#include "message_box.h"
+
+void ShowEstimationMessage(const QString &text)
+{
+    ShowMessage(text, QStringLiteral("物性推算"));
+}
