@@ -734,24 +734,26 @@ void FrmOrifice::cbo流体_Click()
 
 void FrmOrifice::opt差圧To絞り径_Click()
 {
-    for (QWidget *w : std::initializer_list<QWidget *> {lbl設計差圧, txt設計差圧, cbo設計差圧単位, lbl絞り径結果,
-                                                         lbl絞り径結果R, lbl絞り径結果単位})
-        w->setVisible(true);
-    for (QWidget *w :
-         std::initializer_list<QWidget *> {lbl絞り径, txt絞り径, lbl絞り径単位, lbl差圧結果, lbl差圧結果R, lbl差圧結果単位})
-        w->setVisible(false);
-    gBoreFromDP = true;
+    showCalculationDirection(true);
 }
 
 void FrmOrifice::opt絞り径To差圧_Click()
 {
-    for (QWidget *w : std::initializer_list<QWidget *> {lbl設計差圧, txt設計差圧, cbo設計差圧単位, lbl絞り径結果,
-                                                         lbl絞り径結果R, lbl絞り径結果単位})
-        w->setVisible(false);
-    for (QWidget *w :
-         std::initializer_list<QWidget *> {lbl絞り径, txt絞り径, lbl絞り径単位, lbl差圧結果, lbl差圧結果R, lbl差圧結果単位})
+    showCalculationDirection(false);
+}
+
+void FrmOrifice::showCalculationDirection(bool boreFromDP)
+{
+    const std::initializer_list<QWidget *> sizingBore {lbl設計差圧, txt設計差圧, cbo設計差圧単位,
+                                                       lbl絞り径結果, lbl絞り径結果R, lbl絞り径結果単位};
+    const std::initializer_list<QWidget *> computingDP {lbl絞り径, txt絞り径, lbl絞り径単位,
+                                                        lbl差圧結果, lbl差圧結果R, lbl差圧結果単位};
+    // The chosen direction's boxes are shown before the others are hidden.
+    for (QWidget *w : boreFromDP ? sizingBore : computingDP)
         w->setVisible(true);
-    gBoreFromDP = false;
+    for (QWidget *w : boreFromDP ? computingDP : sizingBore)
+        w->setVisible(false);
+    gBoreFromDP = boreFromDP;
 }
 
 void FrmOrifice::flowUnit_Click(SheetComboBox *combo)
@@ -771,11 +773,10 @@ void FrmOrifice::cbo設計差圧単位_Click()
 void FrmOrifice::densityUnit_Click(SheetComboBox *combo)
 {
     gDensUnit = std::int16_t(combo->currentIndex());
-    const double value = BoxValue(txt密度);
     if (combo == cbo密度単位S)
-        setDensities(BlockNumber(value), m_densityOp);
+        setDensities(BlockNumber(BoxValue(txt密度)), m_densityOp);
     else
-        setDensities(Quietly([value] { return ConvDensity(value); }), m_densityOp);
+        takeDensityFromBox();
     ClearOrificeResults();
 }
 
@@ -819,20 +820,23 @@ void FrmOrifice::txt飽和水蒸気圧_Change()
     ClearOrificeResults();
 }
 
-void FrmOrifice::txt密度_Change()
+void FrmOrifice::takeDensityFromBox()
 {
     const double value = BoxValue(txt密度);
     setDensities(Quietly([value] { return ConvDensity(value); }), m_densityOp);
+}
+
+void FrmOrifice::txt密度_Change()
+{
+    takeDensityFromBox();
     ClearOrificeResults();
 }
 
 void FrmOrifice::txt偏差係数_Change()
 {
     gCompressibility = BoxValue(txt偏差係数);
-    if (gFluidPhase == kPhaseGas) {
-        const double value = BoxValue(txt密度);
-        setDensities(Quietly([value] { return ConvDensity(value); }), m_densityOp);
-    }
+    if (gFluidPhase == kPhaseGas)
+        takeDensityFromBox(); // a gas's density depends on the deviation factor
     ClearOrificeResults();
 }
 

@@ -265,6 +265,14 @@ private:
     SheetComboBox *densityUnitList(int phase) const;
     void setBoxEnabled(SheetTextBox *box, bool enabled);
     void setDensities(BlockNumber densityIn, BlockNumber densityOp);
+    // Converts the density box to the base density (ConvDensity: by the
+    // phase and unit, a gas's unit 1 with the deviation factor) and keeps it
+    // as the entered density.
+    void takeDensityFromBox();
+    // Shows the boxes of sizing the bore from the design differential
+    // pressure (true) or of computing the differential pressure from the
+    // bore (false), and sets gBoreFromDP.
+    void showCalculationDirection(bool boreFromDP);
 
     // Loading a record: a field that cannot be loaded.
     struct FieldLoadError {
