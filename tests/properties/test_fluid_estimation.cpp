@@ -1,4 +1,5 @@
 #include "calc_error.h"
+#include "estimation_fixture.h"
 #include "fluid_estimation.h"
 #include "message_box.h"
 #include "numeric_helpers.h"
@@ -21,20 +22,9 @@ constexpr double kAtm = 1.03323; // kgf/cm² abs
 
 using Fields = std::initializer_list<std::pair<int, const char *>>;
 
-class FluidEstimation : public ::testing::Test
+class FluidEstimation : public EstimationTest
 {
 protected:
-    void SetUp() override
-    {
-        ResetProcessConditions();
-        ResetReferenceTables();
-    }
-    void TearDown() override
-    {
-        ResetProcessConditions();
-        ResetReferenceTables();
-    }
-
     static void setLiquid(int idx, Fields fields)
     {
         for (const auto &[field, text] : fields)
@@ -44,12 +34,6 @@ protected:
     {
         for (const auto &[field, text] : fields)
             gGasProp(idx, field) = QString::fromUtf8(text);
-    }
-    static void setConditions(double pressure, double tempC)
-    {
-        gPress = pressure;
-        gTempC = tempC;
-        gTempK = tempC + 273.15;
     }
 
     // Exactly one message, with this text and the estimation title.
@@ -64,8 +48,6 @@ protected:
     {
         EXPECT_TRUE(messages.requests().empty()) << messages.lastText().toStdString();
     }
-
-    RecordingMessageSink messages;
 };
 
 // Fixture records with published constants. Liquids:

@@ -1,4 +1,5 @@
 #include "calc_error.h"
+#include "estimation_fixture.h"
 #include "material_properties.h"
 #include "message_box.h"
 #include "process_conditions.h"
@@ -10,20 +11,9 @@
 
 namespace {
 
-class MaterialProperties : public ::testing::Test
+class MaterialProperties : public EstimationTest
 {
 protected:
-    void SetUp() override
-    {
-        ResetProcessConditions();
-        ResetReferenceTables();
-    }
-    void TearDown() override
-    {
-        ResetProcessConditions();
-        ResetReferenceTables();
-    }
-
     // Items as the table holds them: lowest, highest temperature, a, b, c, d.
     static void setFit(int material, int fit, const QStringList &items)
     {
@@ -35,8 +25,6 @@ protected:
     {
         return QStringLiteral("推算式適用温度は") + lo + QStringLiteral("～") + up + QStringLiteral("℃です。");
     }
-
-    RecordingMessageSink messages;
 };
 
 TEST_F(MaterialProperties, DensityAtTheGivenTemperatureWithAnOpenHighRange)

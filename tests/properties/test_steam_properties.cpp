@@ -1,3 +1,4 @@
+#include "estimation_fixture.h"
 #include "message_box.h"
 #include "process_conditions.h"
 #include "reference_tables.h"
@@ -17,28 +18,8 @@ namespace {
 
 const QString kPropertyTitle = QStringLiteral("物性推算");
 
-class SteamProperties : public ::testing::Test
+class SteamProperties : public EstimationTest
 {
-protected:
-    void SetUp() override
-    {
-        ResetProcessConditions();
-        ResetReferenceTables();
-    }
-    void TearDown() override
-    {
-        ResetProcessConditions();
-        ResetReferenceTables();
-    }
-
-    static void setConditions(double pressure, double tempC)
-    {
-        gPress = pressure;
-        gTempC = tempC;
-        gTempK = tempC + 273.15;
-    }
-
-    RecordingMessageSink messages;
 };
 
 TEST_F(SteamProperties, SaturationTemperature)

@@ -1,9 +1,6 @@
-#include "tag_test_support.h"
+#include "table_file_test_support.h"
 
 #include "shift_jis.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -33,32 +30,11 @@ QByteArray ductFile(int ducts)
     return bytes;
 }
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
-class DuctFileTest : public TagTableTest
+class DuctFileTest : public TableFileTest
 {
 protected:
-    void SetUp() override
-    {
-        TagTableTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-    }
-
-    QString path(const QString &name) const { return dir.filePath(name); }
-
     void openSomeDucts()
     {
         gDuctData(0, 0) = QStringLiteral("既存ダクト");
@@ -79,7 +55,6 @@ protected:
         EXPECT_TRUE(gDuctDirty);
     }
 
-    QTemporaryDir dir;
     RecordingDuctList view;
 };
 

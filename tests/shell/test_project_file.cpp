@@ -1,11 +1,9 @@
-#include "tag_test_support.h"
+#include "table_file_test_support.h"
 
 #include "reference_tables.h"
 #include "shift_jis.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <map>
 
@@ -27,32 +25,11 @@ QByteArray header(const QString &version)
     return recordLine({{0, version}});
 }
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
-class ProjectFileTest : public TagTableTest
+class ProjectFileTest : public TableFileTest
 {
 protected:
-    void SetUp() override
-    {
-        TagTableTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-    }
-
-    QString path(const QString &name) const { return dir.filePath(name); }
-
     // A project of `count` tags with Japanese texts in every field.
     void fillProject(int count)
     {
@@ -85,8 +62,6 @@ protected:
         EXPECT_TRUE(gDataModified);
         EXPECT_EQ(gCurTag, 2);
     }
-
-    QTemporaryDir dir;
 
 private:
     Array2<QString> m_before;
