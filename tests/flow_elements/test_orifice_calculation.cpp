@@ -17,25 +17,6 @@
 
 namespace {
 
-// Water at 80 °C in a 4-inch schedule 40 pipe, flange taps.
-OrificeInputs liquidFlangeTaps()
-{
-    OrificeInputs in;
-    in.elementType = 0;
-    in.fluidPhase = 0;
-    in.maxFlow = 60000.0;
-    in.norFlow = 48000.0;
-    in.pressure = 5.0;
-    in.tempC = 80.0;
-    in.densityOp = 971.8;
-    in.viscosity = 0.355;
-    in.diffPress = 2500.0;
-    in.pipeIdAt20 = 102.3;
-    in.pipeExpansion = 11.0;
-    in.boreExpansion = 16.0;
-    return in;
-}
-
 // W_max from the flow equation with the coefficients of the result.
 double flowOf(const OrificeResult &r, const OrificeInputs &in)
 {
@@ -53,18 +34,13 @@ OrificeInputs reversed(OrificeInputs in, const OrificeResult &sized)
 
 } // namespace
 
-class OrificeCalculation : public ::testing::Test
+class OrificeCalculation : public OrificeFixtureTest
 {
-protected:
-    void SetUp() override { FillOrificeFixtureTables(); }
-    void TearDown() override { ResetReferenceTables(); }
-
-    RecordingMessageSink sink {MessageAnswer::Ok};
 };
 
 TEST_F(OrificeCalculation, LiquidFlangeTapsSizedAndCheckedBack)
 {
-    const OrificeInputs in = liquidFlangeTaps();
+    const OrificeInputs in = LiquidFlangeTaps();
     const OrificeResult sized = RunOrificeCalculation(in);
     ASSERT_TRUE(sized.hasResults) << sized.messages.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(sink.requests().empty());
@@ -182,7 +158,7 @@ TEST_F(OrificeCalculation, SteamThroughAnIsaNozzle)
 
 TEST_F(OrificeCalculation, PipeOutsideTheStandardAnsweredBothWays)
 {
-    OrificeInputs in = liquidFlangeTaps();
+    OrificeInputs in = LiquidFlangeTaps();
     in.pipeIdAt20 = 40.0;
     in.maxFlow = 12000.0;
     in.norFlow = 10000.0;
@@ -204,7 +180,7 @@ TEST_F(OrificeCalculation, PipeOutsideTheStandardAnsweredBothWays)
 
 TEST_F(OrificeCalculation, FlowAndRunTimeFailures)
 {
-    OrificeInputs in = liquidFlangeTaps();
+    OrificeInputs in = LiquidFlangeTaps();
     in.norFlow = in.maxFlow; // equal flows are fine
     EXPECT_TRUE(RunOrificeCalculation(in).hasResults);
 
@@ -213,7 +189,7 @@ TEST_F(OrificeCalculation, FlowAndRunTimeFailures)
     EXPECT_FALSE(overflow.hasResults);
     EXPECT_EQ(sink.lastText(), QStringLiteral("常用流量が最大目盛流量を超えています"));
 
-    in = liquidFlangeTaps();
+    in = LiquidFlangeTaps();
     in.viscosity = 0.0;
     sink.clear();
     const OrificeResult noViscosity = RunOrificeCalculation(in);
@@ -255,7 +231,7 @@ TEST_F(OrificeCalculation, QuadrantEdgeSizedAndCheckedBack)
 
 TEST_F(OrificeCalculation, VenaContractaLossAndTap)
 {
-    OrificeInputs in = liquidFlangeTaps();
+    OrificeInputs in = LiquidFlangeTaps();
     in.elementType = 3;
     in.tempC = 20.0;
     in.pipeIdAt20 = 100.0;
@@ -287,7 +263,7 @@ TEST_F(OrificeCalculation, DecimalsFollowTheDifferentialPressureUnit)
 
     // 93.762 mmH2O is 0.13333 psi: four decimals for the Δp, three for the
     // permanent loss.
-    OrificeInputs in = liquidFlangeTaps();
+    OrificeInputs in = LiquidFlangeTaps();
     in.elementType = 1;
     in.boreFromDP = false;
     OrificeResult result;

@@ -5,6 +5,7 @@
 #include "orifice_sheet_fixture.h"
 
 #include "number_text.h"
+#include "orifice_fixture.h"
 #include "numeric_helpers.h"
 #include "orifice_result_texts.h"
 #include "orifice_solver.h"
@@ -298,28 +299,6 @@ TEST_F(OrificeSheetEstimates, PipeLookUpsLabelsAndInitialising)
     EXPECT_EQ(sheet->txt配管内径->text(), PlainNumberText(gPipeTable(10, 0) - 2.0f * gPipeTable(10, 8)));
     EXPECT_EQ(QApplication::focusWidget(), sheet->txtTagNo);
 }
-
-namespace {
-
-// Water at 80 °C in a 4-inch schedule 40 pipe, flange taps: the liquid case
-// of the calculation tests, in the base units.
-OrificeInputs LiquidFlangeTaps()
-{
-    OrificeInputs in;
-    in.maxFlow = 60000.0;
-    in.norFlow = 48000.0;
-    in.pressure = 5.0;
-    in.tempC = 80.0;
-    in.densityOp = 971.8;
-    in.viscosity = 0.355;
-    in.diffPress = 2500.0;
-    in.pipeIdAt20 = 102.3;
-    in.pipeExpansion = 11.0;
-    in.boreExpansion = 16.0;
-    return in;
-}
-
-} // namespace
 
 void TypeLiquidCase(FrmOrifice &sheet)
 {

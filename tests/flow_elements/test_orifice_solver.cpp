@@ -31,13 +31,8 @@ double flowForBeta(std::int16_t type, double beta, float pipeId, double reNor, d
 
 } // namespace
 
-class OrificeSolver : public ::testing::Test
+class OrificeSolver : public OrificeFixtureTest
 {
-protected:
-    void SetUp() override { FillOrificeFixtureTables(); }
-    void TearDown() override { ResetReferenceTables(); }
-
-    RecordingMessageSink sink {MessageAnswer::Ok};
 };
 
 TEST_F(OrificeSolver, PipeDiameterOutsideTheTypeAsksToExtrapolate)
