@@ -97,3 +97,7 @@ protected:
 private:
     static inline std::unique_ptr<QTemporaryDir> s_dir;
 };
+
+// Types the liquid case (water at 80 °C, 4-inch schedule 40, flange taps;
+// LiquidFlangeTaps in the sheet's units) into the sheet's boxes.
+void TypeLiquidCase(FrmOrifice &sheet);

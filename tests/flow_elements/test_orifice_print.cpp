@@ -14,8 +14,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-void TypeLiquidCase(FrmOrifice &sheet);
-
 namespace {
 
 QString B(int n)

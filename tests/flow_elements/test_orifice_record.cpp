@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-void TypeLiquidCase(FrmOrifice &sheet);
-
 namespace {
 
 Array2<QString> EmptyTable()
