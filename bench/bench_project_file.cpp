@@ -5,7 +5,6 @@
 #include "project_file.h"
 #include "tag_table.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -71,12 +70,3 @@ void BM_ParseProjectFile(benchmark::State &state)
 BENCHMARK(BM_ParseProjectFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
