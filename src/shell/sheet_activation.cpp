@@ -61,15 +61,6 @@ QString formNameOf(const QMdiSubWindow *window)
     return window ? window->property(kFormNameProperty).toString() : QString();
 }
 
-QString failureText(const std::exception &error)
-{
-    if (const auto *calcError = dynamic_cast<const CalcError *>(&error))
-        return calcError->message();
-    if (dynamic_cast<const std::bad_alloc *>(&error))
-        return QStringLiteral("メモリが不足しています。");
-    return QString::fromLocal8Bit(error.what());
-}
-
 CalcForm *calcFormOf(const SheetRegistration &sheet, QWidget *window)
 {
     if (!window)
@@ -196,9 +187,9 @@ void SheetActivation::Show(const QString &formName)
         if (entry->bringToFront)
             child->raise();
     } catch (const std::bad_alloc &error) {
-        ShowMessage(failureText(error), QString(), MessageButtons::Ok, MessageIcon::Warning);
+        ShowMessage(ExceptionText(error), QString(), MessageButtons::Ok, MessageIcon::Warning);
     } catch (const std::exception &error) {
-        ShowMessage(QStringLiteral("画面を開けませんでした。\r\n") + failureText(error), QString(),
+        ShowMessage(QStringLiteral("画面を開けませんでした。\r\n") + ExceptionText(error), QString(),
                     MessageButtons::Ok, MessageIcon::Warning);
     }
 }
@@ -221,7 +212,7 @@ void SheetActivation::childActivated(QMdiSubWindow *window)
         try {
             sheet->activated(window->widget());
         } catch (const std::exception &error) {
-            ShowMessage(failureText(error), QString(), MessageButtons::Ok, MessageIcon::Warning);
+            ShowMessage(ExceptionText(error), QString(), MessageButtons::Ok, MessageIcon::Warning);
         }
     }
 }
@@ -310,7 +301,7 @@ void SheetActivation::ShowUnitConverter()
         tool->show();
         setUnitConverterCommandsEnabled(false);
     } catch (const std::exception &error) {
-        ShowMessage(failureText(error), QString(), MessageButtons::Ok, MessageIcon::Warning);
+        ShowMessage(ExceptionText(error), QString(), MessageButtons::Ok, MessageIcon::Warning);
     }
 }
 
@@ -326,7 +317,7 @@ void SheetActivation::ShowFluidPicker()
         picker->move(FluidPickerPosition(m_main.frameGeometry().topLeft()));
         picker->show();
     } catch (const std::exception &error) {
-        ShowMessage(failureText(error), QString(), MessageButtons::Ok, MessageIcon::Warning);
+        ShowMessage(ExceptionText(error), QString(), MessageButtons::Ok, MessageIcon::Warning);
     }
 }
 

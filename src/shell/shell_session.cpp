@@ -1,6 +1,5 @@
 #include "shell_session.h"
 
-#include "calc_error.h"
 #include "calc_form.h"
 #include "frm_about.h"
 #include "frm_duct_list.h"
@@ -21,7 +20,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <exception>
 
 namespace {
 
@@ -43,13 +41,6 @@ QString ductsChangedQuestion()
 bool cableDuctActive()
 {
     return gCalcType == CalcType::CableDuct;
-}
-
-QString failureText(const std::exception &error)
-{
-    if (const auto *calcError = dynamic_cast<const CalcError *>(&error))
-        return calcError->message();
-    return QString::fromLocal8Bit(error.what());
 }
 
 // The folder a file dialog opens in: that of the open file, if any.
@@ -92,13 +83,7 @@ public:
         if (gTagData(gLastDataNo, kRecordTypeField) != calcType)
             return;
         gCurTag = gLastDataNo;
-        try {
-            LoadTagRecord(gCurTag);
-        } catch (const std::exception &error) {
-            ShowMessage(QStringLiteral("Tag No. %1 の読み出し中にエラーが発生しました。\r\n%2")
-                            .arg(gTagData(gCurTag, kTagNoField), failureText(error)),
-                        QString(), MessageButtons::Ok, MessageIcon::Warning);
-        }
+        LoadTagRecordReportingFailure(gCurTag);
     }
 
     QString ductFile() const override { return gDuctFile; }

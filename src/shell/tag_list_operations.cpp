@@ -12,15 +12,6 @@
 
 namespace {
 
-QString failureText(const std::exception &error)
-{
-    if (const auto *calcError = dynamic_cast<const CalcError *>(&error))
-        return calcError->message();
-    if (dynamic_cast<const std::bad_alloc *>(&error))
-        return QStringLiteral("メモリが不足しています。");
-    return QString::fromLocal8Bit(error.what());
-}
-
 // The sheet that stores records of type `type`, when it is open.
 CalcForm *recordSheet(QStringView type)
 {
@@ -160,7 +151,7 @@ bool AddTagRecord(TagListView &list)
             list.selectRow(listPosition > 0 ? listPosition - 1 : (gTagCount > 0 ? 0 : -1));
         }
         gTagOverwrite = false;
-        ShowMessage(QStringLiteral("Tag No. %1 を登録できませんでした。\r\n%2").arg(tagNo, failureText(error)),
+        ShowMessage(QStringLiteral("Tag No. %1 を登録できませんでした。\r\n%2").arg(tagNo, ExceptionText(error)),
                     QString(), MessageButtons::Ok, MessageIcon::Warning);
         return false;
     }
@@ -178,6 +169,17 @@ void LoadTagRecord(std::int16_t row)
         form->getRecord(row);
 }
 
+void LoadTagRecordReportingFailure(std::int16_t row)
+{
+    try {
+        LoadTagRecord(row);
+    } catch (const std::exception &error) {
+        ShowMessage(QStringLiteral("Tag No. %1 の読み出し中にエラーが発生しました。\r\n%2")
+                        .arg(gTagData(row, kTagNoField), ExceptionText(error)),
+                    QString(), MessageButtons::Ok, MessageIcon::Warning);
+    }
+}
+
 void ShowFormForCurrentTag()
 {
     if (gCurTag < 0 || gCurTag > kTagLastRow)
@@ -191,7 +193,7 @@ void ShowFormForCurrentTag()
     try {
         entry->activate();
     } catch (const std::bad_alloc &error) {
-        ShowMessage(failureText(error), QString(), MessageButtons::Ok, MessageIcon::Warning);
+        ShowMessage(ExceptionText(error), QString(), MessageButtons::Ok, MessageIcon::Warning);
     } catch (const std::exception &) {
         // Any other failure of the activation is passed over; the load that
         // follows finds the record's type unmatched and does nothing.
@@ -207,13 +209,7 @@ void CallBackSelectedTag(TagListView &list)
         return;
     if (gTagData(gCurTag, kRecordTypeField) != gCalcType)
         ShowFormForCurrentTag();
-    try {
-        LoadTagRecord(gCurTag);
-    } catch (const std::exception &error) {
-        ShowMessage(QStringLiteral("Tag No. %1 の読み出し中にエラーが発生しました。\r\n%2")
-                        .arg(gTagData(gCurTag, kTagNoField), failureText(error)),
-                    QString(), MessageButtons::Ok, MessageIcon::Warning);
-    }
+    LoadTagRecordReportingFailure(gCurTag);
 }
 
 void DeleteSelectedTag(TagListView &list)

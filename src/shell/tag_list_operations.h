@@ -52,6 +52,8 @@ bool AddTagRecord(TagListView &list);
 
 // Get<Type>(row) of the sheet that gCalcType names; a failure is thrown.
 void LoadTagRecord(std::int16_t row);
+// LoadTagRecord, with a failure shown in a message naming the tag.
+void LoadTagRecordReportingFailure(std::int16_t row);
 
 // Activates the sheet of the record in row gCurTag unless its type is the
 // active one. A record of no known type activates nothing.

@@ -1,5 +1,7 @@
 #include "calc_error.h"
 
+#include <new>
+
 CalcError::CalcError(Kind kind, const QString &detail)
     : std::runtime_error(kindText(kind).toStdString()), m_kind(kind)
 {
@@ -33,4 +35,13 @@ QString CalcError::kindText(Kind kind)
 QString CalcFailureText(const CalcError &error)
 {
     return error.message() + QStringLiteral("\nデータを見直してください。");
+}
+
+QString ExceptionText(const std::exception &error)
+{
+    if (const auto *calcError = dynamic_cast<const CalcError *>(&error))
+        return calcError->message();
+    if (dynamic_cast<const std::bad_alloc *>(&error))
+        return QStringLiteral("メモリが不足しています。");
+    return QString::fromLocal8Bit(error.what());
 }

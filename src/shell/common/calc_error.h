@@ -37,3 +37,7 @@ private:
 
 // The text a calculate button shows for a failure.
 QString CalcFailureText(const CalcError &error);
+
+// The text of any failure for a message: a CalcError's message, "メモリが
+// 不足しています。" for a lack of memory, otherwise what() as local text.
+QString ExceptionText(const std::exception &error);
