@@ -1,10 +1,9 @@
 #include "number_format.h"
 
 #include "calc_error.h"
+#include "decimal_digits.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -62,15 +61,7 @@ Pattern parsePattern(const QString &text)
 // from zero to `decimals` places: integer digits and fraction digits.
 void decimalDigits(double value, int decimals, std::string &integerDigits, std::string &fractionDigits)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    std::string text(buffer);
-    const std::size_t ePos = text.find('e');
-    const int exponent = std::atoi(text.c_str() + ePos + 1);
-    std::string digits;
-    for (std::size_t i = 0; i < ePos; ++i)
-        if (text[i] != '.')
-            digits += text[i];
+    const auto [digits, exponent] = ToSignificantDigits(std::fabs(value), 15);
     // Place the point: digits[0] has weight 10^exponent.
     std::string whole;
     std::string fraction;

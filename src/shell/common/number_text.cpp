@@ -2,6 +2,7 @@
 
 #include "calc_error.h"
 #include "checked_math.h"
+#include "decimal_digits.h"
 
 #include <cmath>
 #include <cstdio>
@@ -135,19 +136,8 @@ QString GeneralNumberText(double x, int significantDigits)
         throw CalcError(CalcError::Kind::Overflow);
     if (x == 0.0)
         return QStringLiteral("0");
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, x);
-    // buffer: [-]d.ddddde[+-]xx
-    std::string text(buffer);
-    const bool negative = text[0] == '-';
-    if (negative)
-        text.erase(0, 1);
-    const std::size_t ePos = text.find('e');
-    const int exponent = std::atoi(text.c_str() + ePos + 1);
-    std::string digits;
-    for (std::size_t i = 0; i < ePos; ++i)
-        if (text[i] != '.')
-            digits += text[i];
+    const bool negative = x < 0.0;
+    auto [digits, exponent] = ToSignificantDigits(std::fabs(x), significantDigits);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
