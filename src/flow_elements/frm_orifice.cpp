@@ -31,6 +31,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <limits>
+
 std::int16_t gElementType = 0;
 bool gBoreFromDP = true;
 QString gExtrapolationNote;
@@ -73,6 +76,27 @@ BlockNumber Quietly(const std::function<std::optional<double>()> &conversion)
     } catch (const CalcError &) {
         return BlockNumber();
     }
+}
+
+// A box's number as a change handler takes it: a number beyond the range of a
+// double (only digits, so every key passed the filter) leaves the value
+// empty, as a conversion that fails does.
+BlockNumber QuietBoxValue(const QLineEdit *box)
+{
+    return Quietly([box] { return std::optional<double>(BoxValue(box)); });
+}
+
+// The relative humidity as the 32-bit value the gas conversions take.
+float HumidityValue(double value)
+{
+    if (std::fabs(value) > double(std::numeric_limits<float>::max()))
+        throw CalcError(CalcError::Kind::Overflow);
+    return float(value);
+}
+
+BlockNumber QuietHumidity(const QLineEdit *box)
+{
+    return Quietly([box] { return std::optional<double>(HumidityValue(BoxValue(box))); });
 }
 
 QStringList ListItems(const Array1<QString> &list)
@@ -774,7 +798,7 @@ void FrmOrifice::densityUnit_Click(SheetComboBox *combo)
 {
     gDensUnit = std::int16_t(combo->currentIndex());
     if (combo == cbo密度単位S)
-        setDensities(BlockNumber(BoxValue(txt密度)), m_densityOp);
+        setDensities(QuietBoxValue(txt密度), m_densityOp);
     else
         takeDensityFromBox();
     ClearOrificeResults();
@@ -788,8 +812,7 @@ void FrmOrifice::cbo圧力単位_Click()
 void FrmOrifice::txt圧力_Change()
 {
     gPressUnit = std::int16_t(cbo圧力単位->currentIndex());
-    const double value = BoxValue(txt圧力);
-    gPress = Quietly([value] { return ConvPressure(value, gPressUnit); });
+    gPress = Quietly([this] { return ConvPressure(BoxValue(txt圧力), gPressUnit); });
     ClearOrificeResults();
 }
 
@@ -801,8 +824,7 @@ void FrmOrifice::cbo温度単位_Click()
 void FrmOrifice::txt温度_Change()
 {
     gTempUnit = std::int16_t(cbo温度単位->currentIndex());
-    const double value = BoxValue(txt温度);
-    gTempC = Quietly([value] { return ConvTemperature(value); });
+    gTempC = Quietly([this] { return ConvTemperature(BoxValue(txt温度)); });
     gTempK = gTempC.isEmpty() ? BlockNumber() : BlockNumber(gTempC.value() + 273.15);
     ClearOrificeResults();
 }
@@ -815,15 +837,13 @@ void FrmOrifice::cbo飽和水蒸気圧単位_Click()
 void FrmOrifice::txt飽和水蒸気圧_Change()
 {
     gVapPressUnit = std::int16_t(cbo飽和水蒸気圧単位->currentIndex());
-    const double value = BoxValue(txt飽和水蒸気圧);
-    gSatVapPress = Quietly([value] { return ConvAbsPressure(value, gVapPressUnit); });
+    gSatVapPress = Quietly([this] { return ConvAbsPressure(BoxValue(txt飽和水蒸気圧), gVapPressUnit); });
     ClearOrificeResults();
 }
 
 void FrmOrifice::takeDensityFromBox()
 {
-    const double value = BoxValue(txt密度);
-    setDensities(Quietly([value] { return ConvDensity(value); }), m_densityOp);
+    setDensities(Quietly([this] { return ConvDensity(BoxValue(txt密度)); }), m_densityOp);
 }
 
 void FrmOrifice::txt密度_Change()
@@ -834,7 +854,7 @@ void FrmOrifice::txt密度_Change()
 
 void FrmOrifice::txt偏差係数_Change()
 {
-    gCompressibility = BoxValue(txt偏差係数);
+    gCompressibility = QuietBoxValue(txt偏差係数);
     if (gFluidPhase == kPhaseGas)
         takeDensityFromBox(); // a gas's density depends on the deviation factor
     ClearOrificeResults();
@@ -842,7 +862,7 @@ void FrmOrifice::txt偏差係数_Change()
 
 void FrmOrifice::txt比熱比_Change()
 {
-    gKappa = BoxValue(txt比熱比);
+    gKappa = QuietBoxValue(txt比熱比);
     ClearOrificeResults();
 }
 
@@ -859,8 +879,10 @@ void FrmOrifice::cbo粘性係数単位_Click()
 
 void FrmOrifice::txt相対湿度_Change()
 {
-    const double value = BoxValue(txt相対湿度);
-    const bool humid = value != 0.0 && gFluidPhase == kPhaseGas;
+    // A number beyond range is not 0: the box stays humid until the
+    // calculation reports the number.
+    const BlockNumber value = QuietHumidity(txt相対湿度);
+    const bool humid = (value.isEmpty() || value.value() != 0.0) && gFluidPhase == kPhaseGas;
     optWetBase->setVisible(humid);
     optDryBase->setVisible(humid);
     if (!humid)
@@ -868,7 +890,7 @@ void FrmOrifice::txt相対湿度_Change()
     setBoxEnabled(txt飽和水蒸気圧, humid);
     // The humidity of this sheet in both cases, so that a dry gas called back
     // after a humid one prints and calculates as dry.
-    gRelHumidity = float(value);
+    gRelHumidity = float(value.value());
     ClearOrificeResults();
 }
 
@@ -1098,8 +1120,9 @@ void FrmOrifice::moveFocusOnEnter(QWidget *from)
         to = txt粘性係数;
         request = PropRequest::Viscosity;
     } else if (from == txt相対湿度) {
-        gRelHumidity = float(BoxValue(txt相対湿度));
-        if (BoxValue(txt相対湿度) != 0.0) {
+        const BlockNumber humidity = QuietHumidity(txt相対湿度);
+        gRelHumidity = float(humidity.value());
+        if (humidity.isEmpty() || humidity.value() != 0.0) {
             to = txt飽和水蒸気圧;
             request = PropRequest::WaterVapourPressure;
         } else {
@@ -1193,7 +1216,7 @@ bool FrmOrifice::ReadOrificeInputs(OrificeInputs &in)
     entries.compressibility = BoxValue(txt偏差係数);
     entries.kappa = BoxValue(txt比熱比);
     if (gFluidPhase == kPhaseGas) {
-        gRelHumidity = float(BoxValue(txt相対湿度));
+        gRelHumidity = HumidityValue(BoxValue(txt相対湿度));
         gWetBase = optWetBase->isChecked();
         entries.relHumidity = gRelHumidity;
         if (gRelHumidity != 0.0f) {

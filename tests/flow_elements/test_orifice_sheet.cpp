@@ -413,3 +413,28 @@ TEST_F(OrificeSheetCalculation, ActivationAndClosingReachTheHooks)
     sheet->close();
     EXPECT_EQ(closedType, QStringLiteral("\u22BFP Flow"));
 }
+
+TEST_F(OrificeSheetSwitches, NumberBeyondRangeTypedIntoABoxIsTakenQuietly)
+{
+    // 400 digits: more than a double holds, yet every key passes the filter.
+    const QString huge = QStringLiteral("1") + QString(400, u'0');
+    selectPhase(1);
+    for (SheetTextBox *box : {sheet->txt圧力, sheet->txt温度, sheet->txt密度, sheet->txt偏差係数, sheet->txt比熱比,
+                              sheet->txt相対湿度}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_NO_THROW(box->setText(huge));
+        EXPECT_NO_THROW(box->setText(QStringLiteral("1")));
+    }
+    sheet->txt相対湿度->setText(QStringLiteral("50"));
+    EXPECT_NO_THROW(sheet->txt飽和水蒸気圧->setText(huge));
+    EXPECT_NO_THROW(sheet->cbo密度単位G->select(1));
+    sheet->txt相対湿度->setText(huge);
+    EXPECT_NO_THROW(QTest::keyClick(sheet->txt相対湿度, Qt::Key_Return));
+    EXPECT_TRUE(sheet->txt飽和水蒸気圧->isEnabled());
+
+    // The calculation reads the boxes again and reports the number.
+    sheet->txt圧力->setText(huge);
+    calculate();
+    ASSERT_FALSE(sink.requests().empty());
+    EXPECT_TRUE(sink.requests().back().text.endsWith(QStringLiteral("\nデータを見直してください。")));
+}
