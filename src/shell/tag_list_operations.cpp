@@ -95,6 +95,7 @@ bool AddTagRecord(TagListView &list)
     if (tagNo.isEmpty())
         return false;
 
+    const std::int16_t savedCurTag = gCurTag;
     gTagOverwrite = false;
     if (gTagCount > 0) {
         const int match = findTag(tagNo);
@@ -145,6 +146,7 @@ bool AddTagRecord(TagListView &list)
     } catch (const std::exception &error) {
         gTagData = savedTable;
         gTagCount = savedCount;
+        gCurTag = savedCurTag;
         gDataModified = savedModified;
         if (listPosition >= 0) {
             list.removeRow(listPosition);

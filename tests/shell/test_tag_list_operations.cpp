@@ -173,12 +173,14 @@ TEST_F(TagStore, FailingStoreIsTakenBackWhole)
     const Array2<QString> before = gTagData;
     const QStringList listBefore = list.rows;
     sheet.failAfterWriting = true;
+    gCurTag = 1;
 
     list.selected = 0;
     sheet.tag = QStringLiteral("NEW");
     EXPECT_FALSE(AddTagRecord(list));
     EXPECT_TRUE(gTagData == before);
     EXPECT_EQ(gTagCount, 2);
+    EXPECT_EQ(gCurTag, 1) << "the current row still names the record it named before";
     EXPECT_EQ(list.rows, listBefore);
     EXPECT_FALSE(gDataModified);
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("NEW")));
@@ -186,6 +188,7 @@ TEST_F(TagStore, FailingStoreIsTakenBackWhole)
     sheet.tag = QStringLiteral("B"); // a replacement that fails half-way
     EXPECT_FALSE(AddTagRecord(list));
     EXPECT_TRUE(gTagData == before);
+    EXPECT_EQ(gCurTag, 1);
     EXPECT_EQ(list.rows, listBefore);
 }
 
