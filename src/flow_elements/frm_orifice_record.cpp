@@ -119,6 +119,13 @@ void FrmOrifice::GetOrifice(Array2<QString> &table, std::int16_t row)
     if (table(row, RecordType) != gCalcType)
         return;
     auto field = [&](int f) -> const QString & { return table(row, f); };
+    auto numberField = [&](int f) {
+        try {
+            return NumberFromField(field(f));
+        } catch (const CalcError &) {
+            throw FieldLoadError {f};
+        }
+    };
 
     ClearOrificeResults();
     try {
@@ -209,7 +216,7 @@ void FrmOrifice::GetOrifice(Array2<QString> &table, std::int16_t row)
         lbl使用下限->setText(field(RangeLowPct));
         lbl使用上限->setText(field(RangeHighPct));
 
-        setDensities(NumberFromField(field(InputDensity)), NumberFromField(field(OperDensity)));
+        setDensities(numberField(InputDensity), numberField(OperDensity));
 
         if (field(StandardFlag).isEmpty())
             table(row, StandardFlag) = QStringLiteral("0");

@@ -219,6 +219,15 @@ TEST_F(OrificeRecord, UnloadableFieldIsNamed)
     // What came before the field is restored; the rest is not.
     EXPECT_EQ(sheet->txt目盛流量->text(), QStringLiteral("100"));
     EXPECT_TRUE(sheet->txt温度->text().isEmpty());
+
+    // A stored density beyond the range of a number is named the same way.
+    sink.clear();
+    table(1, PressureUnitIdx) = QStringLiteral("0");
+    table(1, InputDensity) = QStringLiteral("1E400");
+    EXPECT_NO_THROW(sheet->GetOrifice(table, 1));
+    ASSERT_EQ(sink.requests().size(), 1u);
+    EXPECT_TRUE(sink.requests()[0].text.contains(QStringLiteral("InputDensity")));
+    EXPECT_EQ(sheet->txt温度->text(), QStringLiteral("55"));
 }
 
 TEST_F(OrificeRecord, StoredSavedOpenedAndCalledBackThroughTheRegistry)
