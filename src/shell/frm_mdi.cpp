@@ -30,7 +30,9 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <optional>
 
 using namespace SettingsKeys;
@@ -51,7 +53,11 @@ QString floatText(double value)
 std::optional<double> floatSetting(const SettingsStore &settings, const QString &key)
 {
     try {
-        return double(float(WholeTextNumber(settings.value(kScreenSection, key))));
+        const double value = WholeTextNumber(settings.value(kScreenSection, key));
+        // A number a float cannot hold is as unreadable as one that is no number.
+        if (std::fabs(value) > double(std::numeric_limits<float>::max()))
+            return std::nullopt;
+        return double(float(value));
     } catch (const CalcError &) {
         return std::nullopt;
     }

@@ -174,6 +174,16 @@ TEST_F(MainWindowTest, UnreadableSettingsLeaveTheDefaults)
     EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
 }
 
+TEST_F(MainWindowTest, SizesBeyondTheRangeOfASettingLeaveTheDefaults)
+{
+    setScreenSetting(kWinTop, QStringLiteral("0"));
+    setScreenSetting(kWinLeft, QStringLiteral("0"));
+    setScreenSetting(kWinWidth, QStringLiteral("1E300"));
+    setScreenSetting(kWinHeight, QStringLiteral("-1E39"));
+    auto window = makeWindow();
+    EXPECT_EQ(window->geometry(), WindowGeometry::fitOnScreen(QRect(0, 0, 800, 573), availableArea()));
+}
+
 TEST(WindowGeometry, FitsEveryStoredLayoutOnTheScreen)
 {
     const QRect screen(0, 0, 1280, 1024);
