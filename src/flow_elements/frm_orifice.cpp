@@ -627,6 +627,7 @@ void FrmOrifice::Form_Activate()
     gActiveFormName = kOrificeFormName;
     gCalcType = kDPFlowType;
     gFluidPhase = std::int16_t(cbo流体->currentIndex());
+    takeConditionsFromBoxes();
     RegisterFluidPickerClient(kDPFlowType, this);
     if (Hooks().activated)
         Hooks().activated(kOrificeFormName, kDPFlowType);
@@ -844,6 +845,28 @@ void FrmOrifice::txt飽和水蒸気圧_Change()
 void FrmOrifice::takeDensityFromBox()
 {
     setDensities(Quietly([this] { return ConvDensity(BoxValue(txt密度)); }), m_densityOp);
+}
+
+void FrmOrifice::takeConditionsFromBoxes()
+{
+    if (SheetComboBox *flowUnits = flowUnitList(gFluidPhase))
+        gFlowUnit = std::int16_t(flowUnits->currentIndex());
+    if (SheetComboBox *densityUnits = densityUnitList(gFluidPhase))
+        gDensUnit = std::int16_t(densityUnits->currentIndex());
+    gViscUnit = std::int16_t(cbo粘性係数単位->currentIndex());
+    gPressUnit = std::int16_t(cbo圧力単位->currentIndex());
+    gPress = Quietly([this] { return ConvPressure(BoxValue(txt圧力), gPressUnit); });
+    gTempUnit = std::int16_t(cbo温度単位->currentIndex());
+    gTempC = Quietly([this] { return ConvTemperature(BoxValue(txt温度)); });
+    gTempK = gTempC.isEmpty() ? BlockNumber() : BlockNumber(gTempC.value() + 273.15);
+    gVapPressUnit = std::int16_t(cbo飽和水蒸気圧単位->currentIndex());
+    gSatVapPress = Quietly([this] { return ConvAbsPressure(BoxValue(txt飽和水蒸気圧), gVapPressUnit); });
+    gCompressibility = QuietBoxValue(txt偏差係数);
+    gKappa = QuietBoxValue(txt比熱比);
+    const BlockNumber humidity = QuietHumidity(txt相対湿度);
+    gRelHumidity = float(humidity.value());
+    gWetBase = optWetBase->isChecked();
+    takeDensityFromBox();
 }
 
 void FrmOrifice::txt密度_Change()

@@ -269,6 +269,9 @@ private:
     // phase and unit, a gas's unit 1 with the deviation factor) and keeps it
     // as the entered density.
     void takeDensityFromBox();
+    // Puts this sheet's conditions back into the shared process-condition
+    // block, which another sheet may have filled meanwhile; the results stay.
+    void takeConditionsFromBoxes();
     // Shows the boxes of sizing the bore from the design differential
     // pressure (true) or of computing the differential pressure from the
     // bore (false), and sets gBoreFromDP.

@@ -438,3 +438,29 @@ TEST_F(OrificeSheetSwitches, NumberBeyondRangeTypedIntoABoxIsTakenQuietly)
     ASSERT_FALSE(sink.requests().empty());
     EXPECT_TRUE(sink.requests().back().text.endsWith(QStringLiteral("\nデータを見直してください。")));
 }
+
+TEST_F(OrificeSheetSwitches, ActivationPutsTheSheetsConditionsBackIntoTheBlock)
+{
+    TypeLiquidCase(*sheet);
+    calculate();
+    const QString coefficient = sheet->lbl流出係数R->text();
+    ASSERT_FALSE(coefficient.isEmpty());
+    const double press = gPress.value();
+    const double tempC = gTempC.value();
+    const std::int16_t pressUnit = gPressUnit;
+
+    // Another sheet in multi-window mode fills the shared block with its own
+    // conditions; estimations on this sheet must not use them.
+    gPress = press + 50.0;
+    gTempC = tempC + 200.0;
+    gTempK = tempC + 473.15;
+    gPressUnit = std::int16_t(pressUnit + 1);
+
+    sheet->Form_Activate();
+
+    EXPECT_DOUBLE_EQ(gPress.value(), press);
+    EXPECT_DOUBLE_EQ(gTempC.value(), tempC);
+    EXPECT_DOUBLE_EQ(gTempK.value(), tempC + 273.15);
+    EXPECT_EQ(gPressUnit, pressUnit);
+    EXPECT_EQ(sheet->lbl流出係数R->text(), coefficient) << "activation keeps the results";
+}
