@@ -156,7 +156,7 @@ def check_material_values(materials):
         alpha = material_value(materials, m, 3, t)
         check(alpha is not None and abs(alpha * (t - (70 - 32) / 1.8) - inches / 1200 * 1e6) < 20,
               "expansion of material %d from 70 to %d °F is not %.2f in/100 ft" % (m, t_f, inches))
-    # Part 2.107 reads the coefficient × 10⁶: 18Cr-8Ni from 70 to 200 °F is
+    # The program reads the coefficient × 10⁶: 18Cr-8Ni from 70 to 200 °F is
     # 1.46 in/100 ft, a mean 16.85 × 10⁻⁶ /°C.
     sus304 = material_value(materials, 4, 3, (200 - 32) / 1.8)
     check(sus304 is not None and abs(sus304 - 16.85) < 0.35, "SUS304 expansion coefficient at 93 °C is off")
