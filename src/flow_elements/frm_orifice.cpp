@@ -1,6 +1,7 @@
 #include "frm_orifice.h"
 
 #include "calc_error.h"
+#include "checked_math.h"
 #include "dp_flow_record.h"
 #include "element_types.h"
 #include "material_properties.h"
@@ -89,9 +90,7 @@ BlockNumber QuietBoxValue(const QLineEdit *box)
 // The relative humidity as the 32-bit value the gas conversions take.
 float HumidityValue(double value)
 {
-    if (std::fabs(value) > double(std::numeric_limits<float>::max()))
-        throw CalcError(CalcError::Kind::Overflow);
-    return float(value);
+    return checked::toFloat(value);
 }
 
 BlockNumber QuietHumidity(const QLineEdit *box)
@@ -810,10 +809,15 @@ void FrmOrifice::cbo圧力単位_Click()
     txt圧力_Change();
 }
 
-void FrmOrifice::txt圧力_Change()
+void FrmOrifice::takePressureFromBox()
 {
     gPressUnit = std::int16_t(cbo圧力単位->currentIndex());
     gPress = Quietly([this] { return ConvPressure(BoxValue(txt圧力), gPressUnit); });
+}
+
+void FrmOrifice::txt圧力_Change()
+{
+    takePressureFromBox();
     ClearOrificeResults();
 }
 
@@ -822,11 +826,16 @@ void FrmOrifice::cbo温度単位_Click()
     txt温度_Change();
 }
 
-void FrmOrifice::txt温度_Change()
+void FrmOrifice::takeTemperatureFromBox()
 {
     gTempUnit = std::int16_t(cbo温度単位->currentIndex());
     gTempC = Quietly([this] { return ConvTemperature(BoxValue(txt温度)); });
     gTempK = gTempC.isEmpty() ? BlockNumber() : BlockNumber(gTempC.value() + 273.15);
+}
+
+void FrmOrifice::txt温度_Change()
+{
+    takeTemperatureFromBox();
     ClearOrificeResults();
 }
 
@@ -835,10 +844,15 @@ void FrmOrifice::cbo飽和水蒸気圧単位_Click()
     txt飽和水蒸気圧_Change();
 }
 
-void FrmOrifice::txt飽和水蒸気圧_Change()
+void FrmOrifice::takeVapourPressureFromBox()
 {
     gVapPressUnit = std::int16_t(cbo飽和水蒸気圧単位->currentIndex());
     gSatVapPress = Quietly([this] { return ConvAbsPressure(BoxValue(txt飽和水蒸気圧), gVapPressUnit); });
+}
+
+void FrmOrifice::txt飽和水蒸気圧_Change()
+{
+    takeVapourPressureFromBox();
     ClearOrificeResults();
 }
 
@@ -854,17 +868,12 @@ void FrmOrifice::takeConditionsFromBoxes()
     if (SheetComboBox *densityUnits = densityUnitList(gFluidPhase))
         gDensUnit = std::int16_t(densityUnits->currentIndex());
     gViscUnit = std::int16_t(cbo粘性係数単位->currentIndex());
-    gPressUnit = std::int16_t(cbo圧力単位->currentIndex());
-    gPress = Quietly([this] { return ConvPressure(BoxValue(txt圧力), gPressUnit); });
-    gTempUnit = std::int16_t(cbo温度単位->currentIndex());
-    gTempC = Quietly([this] { return ConvTemperature(BoxValue(txt温度)); });
-    gTempK = gTempC.isEmpty() ? BlockNumber() : BlockNumber(gTempC.value() + 273.15);
-    gVapPressUnit = std::int16_t(cbo飽和水蒸気圧単位->currentIndex());
-    gSatVapPress = Quietly([this] { return ConvAbsPressure(BoxValue(txt飽和水蒸気圧), gVapPressUnit); });
+    takePressureFromBox();
+    takeTemperatureFromBox();
+    takeVapourPressureFromBox();
     gCompressibility = QuietBoxValue(txt偏差係数);
     gKappa = QuietBoxValue(txt比熱比);
-    const BlockNumber humidity = QuietHumidity(txt相対湿度);
-    gRelHumidity = float(humidity.value());
+    gRelHumidity = float(QuietHumidity(txt相対湿度).value());
     gWetBase = optWetBase->isChecked();
     takeDensityFromBox();
 }

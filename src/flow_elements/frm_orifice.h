@@ -265,6 +265,10 @@ private:
     SheetComboBox *densityUnitList(int phase) const;
     void setBoxEnabled(SheetTextBox *box, bool enabled);
     void setDensities(BlockNumber densityIn, BlockNumber densityOp);
+    // Each converts one box into the shared block, leaving the results.
+    void takePressureFromBox();
+    void takeTemperatureFromBox();
+    void takeVapourPressureFromBox();
     // Converts the density box to the base density (ConvDensity: by the
     // phase and unit, a gas's unit 1 with the deviation factor) and keeps it
     // as the entered density.

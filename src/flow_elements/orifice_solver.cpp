@@ -21,13 +21,7 @@ namespace {
 constexpr double kTolerance = 1e-5;
 constexpr double kUnboundedReynolds = 1e38;
 
-float toFloat(double x)
-{
-    checked::finite(x);
-    if (std::fabs(x) > double(std::numeric_limits<float>::max()))
-        throw CalcError(CalcError::Kind::Overflow);
-    return float(x);
-}
+using checked::toFloat;
 
 double thermalFactor(double expansionMicro, double tempC)
 {

@@ -51,9 +51,11 @@ float DataFileReader::float32()
 {
     QString raw;
     const double value = number(&raw);
-    if (std::fabs(value) > double(FLT_MAX))
+    try {
+        return checked::toFloat(value);
+    } catch (const CalcError &) {
         fail(QStringLiteral("%1 個目の値「%2」が単精度実数の範囲を超えています。").arg(m_valuesRead).arg(raw));
-    return float(value);
+    }
 }
 
 double DataFileReader::float64()

@@ -198,7 +198,7 @@ std::optional<double> EstLiqDensity(int idx)
         if (t > 50.0) {
             rho = densityType3(k, t);
         } else {
-            const double x = float(133.0 - t);
+            const double x = checked::toFloat(133.0 - t);
             const double root = ck::sqrt(x);
             rho = ck::div(add(add(1000.0, mul(424.805, root)), mul(15.938, x)),
                           sub(add(4.283, mul(0.813055, root)), mul(0.008286, x)));

@@ -1,6 +1,8 @@
 #include "reference_loading.h"
 
 #include "app_paths.h"
+#include "calc_error.h"
+#include "checked_math.h"
 #include "data_file_reader.h"
 #include "file_io.h"
 #include "message_box.h"
@@ -34,9 +36,14 @@ const QString kConvertFile = QStringLiteral("OrvelConvertData.dat");
 
 const QString kConvertTitle = QStringLiteral("変換テーブル読み込み");
 
+QString failureText(const QString &fileName, const QString &reason)
+{
+    return QStringLiteral("基準データファイル「%1」を読み込めません。\n%2").arg(fileName, reason);
+}
+
 QString failureText(const DataFileError &error)
 {
-    return QStringLiteral("基準データファイル「%1」を読み込めません。\n%2").arg(error.fileName(), error.reason());
+    return failureText(error.fileName(), error.reason());
 }
 
 // Runs the reading of a file the program cannot do without.
@@ -48,6 +55,9 @@ LoadResult readRequired(const QString &fileName, const std::function<void(DataFi
         return LoadResult::success();
     } catch (const DataFileError &error) {
         return LoadResult::failure(failureText(error));
+    } catch (const CalcError &error) {
+        // A value the reader took as text but the table needs as a number.
+        return LoadResult::failure(failureText(fileName, error.message()));
     }
 }
 
@@ -228,7 +238,7 @@ LoadResult LoadIntegralData()
         for (int i = 0; i <= 5; ++i) {
             gInteOrificeName(0, i) = r.text();
             gInteBoreText(0, i) = r.text();
-            gInteBore(0, i) = float(LeadingNumber(gInteBoreText(0, i)));
+            gInteBore(0, i) = checked::toFloat(LeadingNumber(gInteBoreText(0, i)));
             gInteBeta(0, i) = gInteBore(0, i) / 14.0f;
         }
         for (int m = 0; m <= 2; ++m) {
@@ -254,14 +264,14 @@ LoadResult LoadIntegralData()
             gInteBeta(1, i) = r.float32();
             gInteFlowCoef(i) = r.float32();
             gInteReMin(i) = r.float32();
-            gInteBore(1, i) = float(LeadingNumber(gInteBoreText(1, i)));
+            gInteBore(1, i) = checked::toFloat(LeadingNumber(gInteBoreText(1, i)));
         }
         // Model 2: seven orifices in a 13 mm body.
         gInteSectionName(2) = r.text();
         for (int i = 0; i <= 6; ++i) {
             gInteOrificeName(2, i) = r.text();
             gInteBoreText(2, i) = r.text();
-            gInteBore(2, i) = float(LeadingNumber(gInteBoreText(2, i)));
+            gInteBore(2, i) = checked::toFloat(LeadingNumber(gInteBoreText(2, i)));
             gInteBeta(2, i) = gInteBore(2, i) / 13.0f;
         }
         for (int ph = 0; ph <= 1; ++ph)

@@ -1,6 +1,7 @@
 #include "frm_mdi.h"
 
 #include "calc_error.h"
+#include "checked_math.h"
 #include "child_windows.h"
 #include "message_box.h"
 #include "number_text.h"
@@ -54,16 +55,15 @@ std::optional<double> floatSetting(const SettingsStore &settings, const QString 
 {
     try {
         const double value = WholeTextNumber(settings.value(kScreenSection, key));
-        // A number a float cannot hold is as unreadable as one that is no number.
-        if (std::fabs(value) > double(std::numeric_limits<float>::max()))
-            return std::nullopt;
-        return double(float(value));
+        // A number a float cannot hold is as unreadable as one that is no
+        // number (toFloat raises, like WholeTextNumber).
+        return double(checked::toFloat(value));
     } catch (const CalcError &) {
         return std::nullopt;
     }
 }
 
-struct ToolbarButtonSpec {
+struct ToolbarButtonDefinition {
     int index;
     QString description;
     QString tooltip;
@@ -77,9 +77,9 @@ const QColor kToolTile(0x8a, 0x5a, 0x2b);
 const QColor kUserTile(0x6b, 0x6b, 0x6b);
 
 // Toolbar buttons by index; the missing indices are separators.
-const std::vector<ToolbarButtonSpec> &toolbarButtonSpecs()
+const std::vector<ToolbarButtonDefinition> &toolbarButtonDefinitions()
 {
-    static const std::vector<ToolbarButtonSpec> specs {
+    static const std::vector<ToolbarButtonDefinition> definitions {
         {1, QString(), QStringLiteral("新規データシート作成"), QStringLiteral("新"), kFileTile},
         {2, QStringLiteral("[ファイル]-[開く]"), QStringLiteral("既存データファイルを開く"), QStringLiteral("開"), kFileTile},
         {3, QStringLiteral("File UpDate"), QStringLiteral("上書き保存"), QStringLiteral("保"), kFileTile},
@@ -106,7 +106,7 @@ const std::vector<ToolbarButtonSpec> &toolbarButtonSpecs()
         {30, QString(), QStringLiteral("User Program 2"), QStringLiteral("2"), kUserTile},
         {31, QString(), QStringLiteral("User Program 3"), QStringLiteral("3"), kUserTile},
     };
-    return specs;
+    return definitions;
 }
 
 bool isEditorType(const QString &calcType)
@@ -385,20 +385,20 @@ void frmMDI::buildToolbar()
         commands[29 + i] = [this, i] { userProgramButton_Click(i); };
 
     int next = 1;
-    for (const ToolbarButtonSpec &spec : toolbarButtonSpecs()) {
-        for (; next < spec.index; ++next)
+    for (const ToolbarButtonDefinition &definition : toolbarButtonDefinitions()) {
+        for (; next < definition.index; ++next)
             m_toolbar->addSeparator();
-        next = spec.index + 1;
-        QAction *button = m_toolbar->addAction(ToolbarGlyphIcon(spec.glyph, spec.tile),
-                                               spec.description.isEmpty() ? spec.tooltip : spec.description);
-        button->setObjectName(QStringLiteral("Toolbar1_Button%1").arg(spec.index));
-        button->setToolTip(spec.tooltip);
-        button->setStatusTip(spec.description);
-        const std::function<void()> command = commands[spec.index];
+        next = definition.index + 1;
+        QAction *button = m_toolbar->addAction(ToolbarGlyphIcon(definition.glyph, definition.tile),
+                                               definition.description.isEmpty() ? definition.tooltip : definition.description);
+        button->setObjectName(QStringLiteral("Toolbar1_Button%1").arg(definition.index));
+        button->setToolTip(definition.tooltip);
+        button->setStatusTip(definition.description);
+        const std::function<void()> command = commands[definition.index];
         button->setEnabled(bool(command));
         if (command)
             connect(button, &QAction::triggered, this, [this, command] { runGuarded(command); });
-        m_buttons[spec.index] = button;
+        m_buttons[definition.index] = button;
     }
     // The data-list button needs the tag list or the duct list.
     m_buttons[5]->setEnabled(m_commands.showTagList || m_commands.showDuctList);

@@ -19,6 +19,13 @@ Int roundToInt(double x)
 
 } // namespace
 
+float toFloat(double x)
+{
+    if (!std::isfinite(x) || std::fabs(x) > double(std::numeric_limits<float>::max()))
+        throw CalcError(CalcError::Kind::Overflow);
+    return static_cast<float>(x);
+}
+
 std::int16_t toInt16(double x) { return roundToInt<std::int16_t>(x); }
 std::int32_t toInt32(double x) { return roundToInt<std::int32_t>(x); }
 

@@ -83,6 +83,9 @@ inline double acos(double x)
     return std::acos(x);
 }
 
+// The value as a 32-bit float; raises Overflow when it does not fit.
+float toFloat(double x);
+
 // Rounds to the nearest integer, a half to the even neighbour, and raises
 // Overflow outside the target range.
 std::int16_t toInt16(double x);

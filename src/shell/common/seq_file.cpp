@@ -136,10 +136,7 @@ double SeqReader::readDouble()
 
 float SeqReader::readFloat()
 {
-    const double value = readDouble();
-    if (std::fabs(value) > 3.402823466e38)
-        throw CalcError(CalcError::Kind::Overflow);
-    return float(value);
+    return checked::toFloat(readDouble());
 }
 
 std::int16_t SeqReader::readInt16()
