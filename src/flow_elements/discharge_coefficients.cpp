@@ -1,6 +1,6 @@
-#include "discharge_coefficients.h"
+#include "flow_elements/discharge_coefficients.h"
 
-#include "checked_math.h"
+#include "common/checked_math.h"
 
 namespace {
 

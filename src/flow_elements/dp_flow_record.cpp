@@ -1,6 +1,6 @@
-#include "dp_flow_record.h"
+#include "flow_elements/dp_flow_record.h"
 
-#include "number_text.h"
+#include "common/number_text.h"
 
 
 QString DPFlowFieldName(int field)

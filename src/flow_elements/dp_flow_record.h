@@ -4,7 +4,7 @@
 // fields holding the inputs as typed, the list positions, the result
 // captions as shown, the sheet's last densities and its standard flag.
 
-#include "tag_table.h"
+#include "shell/tag_table.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "element_types.h"
+#include "flow_elements/element_types.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "orifice_entries.h"
+#include "flow_elements/orifice_entries.h"
 
-#include "element_types.h"
-#include "process_conditions.h"
-#include "message_box.h"
+#include "common/message_box.h"
+#include "flow_elements/element_types.h"
+#include "properties/process_conditions.h"
 
 OrificeEntryReview ReviewOrificeEntries(const OrificeEntries &entries)
 {

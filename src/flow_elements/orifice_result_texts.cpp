@@ -1,12 +1,12 @@
-#include "orifice_result_texts.h"
+#include "flow_elements/orifice_result_texts.h"
 
-#include "checked_math.h"
-#include "element_types.h"
-#include "number_format.h"
-#include "number_text.h"
-#include "numeric_helpers.h"
-#include "quadrant_orifice.h"
-#include "unit_convert.h"
+#include "common/checked_math.h"
+#include "common/number_format.h"
+#include "common/number_text.h"
+#include "common/numeric_helpers.h"
+#include "flow_elements/element_types.h"
+#include "flow_elements/quadrant_orifice.h"
+#include "properties/unit_convert.h"
 
 namespace {
 

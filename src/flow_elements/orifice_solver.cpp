@@ -1,13 +1,13 @@
-#include "orifice_solver.h"
+#include "flow_elements/orifice_solver.h"
 
-#include "checked_math.h"
-#include "discharge_coefficients.h"
-#include "element_types.h"
-#include "process_conditions.h"
-#include "number_text.h"
-#include "numeric_helpers.h"
-#include "quadrant_orifice.h"
-#include "reference_tables.h"
+#include "common/checked_math.h"
+#include "common/number_text.h"
+#include "common/numeric_helpers.h"
+#include "flow_elements/discharge_coefficients.h"
+#include "flow_elements/element_types.h"
+#include "flow_elements/quadrant_orifice.h"
+#include "properties/process_conditions.h"
+#include "properties/reference_tables.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "orifice_state.h"
+#include "flow_elements/orifice_state.h"
 
 QString ExtrapolationNoteText()
 {

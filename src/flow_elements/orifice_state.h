@@ -1,6 +1,6 @@
 #pragma once
 
-#include "message_box.h"
+#include "common/message_box.h"
 
 #include <QString>
 #include <QStringList>

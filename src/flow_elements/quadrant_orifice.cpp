@@ -1,11 +1,11 @@
-#include "quadrant_orifice.h"
+#include "flow_elements/quadrant_orifice.h"
 
-#include "checked_math.h"
-#include "element_types.h"
-#include "process_conditions.h"
-#include "number_text.h"
-#include "numeric_helpers.h"
-#include "reference_tables.h"
+#include "common/checked_math.h"
+#include "common/number_text.h"
+#include "common/numeric_helpers.h"
+#include "flow_elements/element_types.h"
+#include "properties/process_conditions.h"
+#include "properties/reference_tables.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orifice_state.h"
+#include "flow_elements/orifice_state.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#include "data_file_reader.h"
+#include "properties/data_file_reader.h"
 
-#include "calc_error.h"
-#include "checked_math.h"
-#include "file_io.h"
-#include "number_text.h"
+#include "common/calc_error.h"
+#include "common/checked_math.h"
+#include "common/file_io.h"
+#include "common/number_text.h"
 
 #include <cfloat>
 #include <cmath>

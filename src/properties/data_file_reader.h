@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seq_file.h"
+#include "common/seq_file.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "estimation_message.h"
+#include "properties/estimation_message.h"
 
-#include "message_box.h"
+#include "common/message_box.h"
 
 void ShowEstimationMessage(const QString &text)
 {

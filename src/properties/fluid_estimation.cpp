@@ -1,14 +1,14 @@
-#include "fluid_estimation.h"
+#include "properties/fluid_estimation.h"
 
-#include "checked_math.h"
-#include "estimation_message.h"
-#include "message_box.h"
-#include "number_text.h"
-#include "numeric_helpers.h"
-#include "process_conditions.h"
-#include "reference_tables.h"
-#include "steam_properties.h"
-#include "unit_convert.h"
+#include "common/checked_math.h"
+#include "common/message_box.h"
+#include "common/number_text.h"
+#include "common/numeric_helpers.h"
+#include "properties/estimation_message.h"
+#include "properties/process_conditions.h"
+#include "properties/reference_tables.h"
+#include "properties/steam_properties.h"
+#include "properties/unit_convert.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "fluid_picker_client.h"
+#include "properties/fluid_picker_client.h"
 
 #include <QHash>
 

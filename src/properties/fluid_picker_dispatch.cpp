@@ -1,9 +1,9 @@
-#include "fluid_picker_dispatch.h"
+#include "properties/fluid_picker_dispatch.h"
 
-#include "fluid_estimation.h"
-#include "fluid_picker_client.h"
-#include "number_text.h"
-#include "steam_properties.h"
+#include "common/number_text.h"
+#include "properties/fluid_estimation.h"
+#include "properties/fluid_picker_client.h"
+#include "properties/steam_properties.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 // for the liquid phase only, so a request left over from the other phase
 // matches no row and writes nothing.
 
-#include "process_conditions.h"
+#include "properties/process_conditions.h"
 
 #include <QString>
 #include <QStringList>

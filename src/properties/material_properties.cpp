@@ -1,11 +1,11 @@
-#include "material_properties.h"
+#include "properties/material_properties.h"
 
-#include "checked_math.h"
-#include "message_box.h"
-#include "number_text.h"
-#include "numeric_helpers.h"
-#include "process_conditions.h"
-#include "reference_tables.h"
+#include "common/checked_math.h"
+#include "common/message_box.h"
+#include "common/number_text.h"
+#include "common/numeric_helpers.h"
+#include "properties/process_conditions.h"
+#include "properties/reference_tables.h"
 
 namespace {
 

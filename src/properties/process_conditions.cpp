@@ -1,6 +1,6 @@
-#include "process_conditions.h"
+#include "properties/process_conditions.h"
 
-#include "numeric_helpers.h"
+#include "common/numeric_helpers.h"
 
 std::int16_t gFluidPhase = 0;
 BlockNumber gPress;

@@ -1,3 +1,3 @@
-#include "property_request.h"
+#include "properties/property_request.h"
 
 QString gPropRequest;

@@ -1,14 +1,14 @@
-#include "property_sheet_calc.h"
+#include "properties/property_sheet_calc.h"
 
-#include "checked_math.h"
-#include "fluid_estimation.h"
-#include "message_box.h"
-#include "number_format.h"
-#include "number_text.h"
-#include "numeric_helpers.h"
-#include "reference_tables.h"
-#include "steam_properties.h"
-#include "unit_convert.h"
+#include "common/checked_math.h"
+#include "common/message_box.h"
+#include "common/number_format.h"
+#include "common/number_text.h"
+#include "common/numeric_helpers.h"
+#include "properties/fluid_estimation.h"
+#include "properties/reference_tables.h"
+#include "properties/steam_properties.h"
+#include "properties/unit_convert.h"
 
 namespace {
 

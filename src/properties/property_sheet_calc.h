@@ -5,7 +5,7 @@
 // entered pressure and temperature, as the sheet's seven result rows show
 // them. Needs no window.
 
-#include "process_conditions.h"
+#include "properties/process_conditions.h"
 
 #include <QString>
 

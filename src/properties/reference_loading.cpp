@@ -1,16 +1,15 @@
-#include "reference_loading.h"
+#include "properties/reference_loading.h"
 
-#include "app_paths.h"
-#include "calc_error.h"
-#include "checked_math.h"
-#include "data_file_reader.h"
-#include "file_io.h"
-#include "message_box.h"
-#include "number_text.h"
-#include "reference_tables.h"
-#include "seq_file.h"
+#include "common/app_paths.h"
+#include "common/calc_error.h"
+#include "common/checked_math.h"
+#include "common/file_io.h"
+#include "common/message_box.h"
+#include "common/number_text.h"
+#include "common/seq_file.h"
+#include "properties/data_file_reader.h"
+#include "properties/reference_tables.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 
 #include <functional>
@@ -75,14 +74,19 @@ void readFluidFile(DataFileReader &r, int kind, Array2<QString> &records)
 
 } // namespace
 
-std::optional<QString> PickPipeTableFileWithDialog()
+namespace {
+
+PipeTableFilePicker &DefaultPipeTableFilePicker()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        nullptr, QStringLiteral("配管肉厚データ（PipeThickness.dat）の場所を指定してください"), gAppPath,
-        QStringLiteral("PipeThickness.dat (PipeThickness.dat)"));
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    static PipeTableFilePicker picker;
+    return picker;
+}
+
+} // namespace
+
+void SetDefaultPipeTableFilePicker(PipeTableFilePicker picker)
+{
+    DefaultPipeTableFilePicker() = std::move(picker);
 }
 
 LoadResult LoadPipeThickness(const PipeTableFilePicker &pickPipeTableFile)
@@ -91,8 +95,8 @@ LoadResult LoadPipeThickness(const PipeTableFilePicker &pickPipeTableFile)
     // Not found: the user may point at the file anywhere; the open is tried
     // again with the chosen file.
     while (!QFileInfo::exists(path)) {
-        const std::optional<QString> chosen =
-            pickPipeTableFile ? pickPipeTableFile() : PickPipeTableFileWithDialog();
+        const PipeTableFilePicker &pick = pickPipeTableFile ? pickPipeTableFile : DefaultPipeTableFilePicker();
+        const std::optional<QString> chosen = pick ? pick() : std::nullopt;
         if (!chosen)
             return LoadResult::success();
         if (chosen->isEmpty()) {

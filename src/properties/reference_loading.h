@@ -28,15 +28,16 @@ struct [[nodiscard]] LoadResult {
 // folder: the chosen file's full path, or nullopt when the user cancelled.
 using PipeTableFilePicker = std::function<std::optional<QString>()>;
 
-// The open-file dialog of the pipe table: a file named PipeThickness.dat
-// that exists, anywhere.
-std::optional<QString> PickPipeTableFileWithDialog();
+// The picker LoadPipeThickness asks when it is given none: the program's
+// open-file dialog (shell/ui/desktop_dialogs.h). Without one, a missing pipe
+// table is taken as cancelled.
+void SetDefaultPipeTableFilePicker(PipeTableFilePicker picker);
 
 // Start-up: runs the fifteen loaders in their order, stopping at the first
 // one that fails. ok: start-up goes on. !ok: message (ending in
 // "プログラムを終了します。") is to be shown and the program ended with a
 // non-zero status before any window is shown. An empty picker means the
-// dialog. Start-up, once gAppPath is set:
+// default picker. Start-up, once gAppPath is set:
 //     const LoadResult loaded = LoadAllReferenceData();
 //     if (!loaded.ok) {
 //         ShowMessage(loaded.message, QString(), MessageButtons::Ok, MessageIcon::Critical);
@@ -47,7 +48,7 @@ LoadResult LoadAllReferenceData(const PipeTableFilePicker &pickPipeTableFile = {
 // --- The loaders, in start-up order ----------------------------------------
 
 // PipeThickness.dat -> gPipeTable. A missing file asks pickPipeTableFile (the
-// dialog when empty) and retries with the chosen path; a cancel goes on with
+// default picker when empty) and retries with the chosen path; a cancel goes on with
 // the table empty. Any other failure shows its message (exclamation icon)
 // and goes on with the rows not read left 0. Always succeeds.
 LoadResult LoadPipeThickness(const PipeTableFilePicker &pickPipeTableFile = {});

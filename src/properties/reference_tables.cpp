@@ -1,4 +1,4 @@
-#include "reference_tables.h"
+#include "properties/reference_tables.h"
 
 Array1<QString> gUnitCatName;
 Array1<std::int16_t> gUnitLast;

@@ -10,7 +10,7 @@
 // text read; use LeadingNumber() for their value, and isEmpty() for "not
 // given".
 
-#include "bounded_array.h"
+#include "common/bounded_array.h"
 
 #include <QString>
 

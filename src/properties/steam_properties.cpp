@@ -1,12 +1,12 @@
-#include "steam_properties.h"
+#include "properties/steam_properties.h"
 
-#include "checked_math.h"
-#include "estimation_message.h"
-#include "message_box.h"
-#include "numeric_helpers.h"
-#include "process_conditions.h"
-#include "reference_tables.h"
-#include "unit_convert.h"
+#include "common/checked_math.h"
+#include "common/message_box.h"
+#include "common/numeric_helpers.h"
+#include "properties/estimation_message.h"
+#include "properties/process_conditions.h"
+#include "properties/reference_tables.h"
+#include "properties/unit_convert.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
-#include "unit_convert.h"
+#include "properties/unit_convert.h"
 
-#include "checked_math.h"
-#include "number_text.h"
-#include "numeric_helpers.h"
-#include "process_conditions.h"
+#include "common/checked_math.h"
+#include "common/number_text.h"
+#include "common/numeric_helpers.h"
+#include "properties/process_conditions.h"
 
 namespace {
 

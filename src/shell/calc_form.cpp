@@ -1,6 +1,6 @@
-#include "calc_form.h"
+#include "shell/calc_form.h"
 
-#include "calc_error.h"
+#include "common/calc_error.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "cv_rangeability.h"
+#include "shell/cv_rangeability.h"
 
-#include "number_text.h"
-#include "reference_tables.h"
+#include "common/number_text.h"
+#include "properties/reference_tables.h"
 
 double CvRangeabilityRule(const QString &modelName, const QString &catalogueRangeability, double cv)
 {

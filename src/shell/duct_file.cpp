@@ -1,10 +1,10 @@
-#include "duct_file.h"
+#include "shell/duct_file.h"
 
-#include "calc_error.h"
-#include "message_box.h"
-#include "seq_file.h"
-#include "table_file.h"
-#include "tag_table.h"
+#include "common/calc_error.h"
+#include "common/message_box.h"
+#include "common/seq_file.h"
+#include "shell/table_file.h"
+#include "shell/tag_table.h"
 
 Array2<QString> gDuctData = NewDuctTable();
 std::int16_t gDuctCount = 0;

@@ -4,8 +4,8 @@
 // version line, then the 153 fields of each duct as quoted texts, one per
 // line. The shell owns the table; the cable-duct sheet fills it.
 
-#include "bounded_array.h"
-#include "project_file.h"
+#include "common/bounded_array.h"
+#include "shell/project_file.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "issuer_name_store.h"
+#include "shell/issuer_name_store.h"
 
-#include "settings_store.h"
+#include "shell/settings_store.h"
 
 QString ReadStoredIssuerName()
 {

@@ -1,14 +1,14 @@
-#include "project_file.h"
+#include "shell/project_file.h"
 
-#include "calc_error.h"
-#include "duct_file.h"
-#include "message_box.h"
-#include "number_text.h"
-#include "reference_tables.h"
-#include "seq_file.h"
-#include "shift_jis.h"
-#include "table_file.h"
-#include "tag_table.h"
+#include "common/calc_error.h"
+#include "common/message_box.h"
+#include "common/number_text.h"
+#include "common/seq_file.h"
+#include "common/shift_jis.h"
+#include "properties/reference_tables.h"
+#include "shell/duct_file.h"
+#include "shell/table_file.h"
+#include "shell/tag_table.h"
 
 #include <algorithm>
 

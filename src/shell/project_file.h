@@ -5,7 +5,7 @@
 // with CR LF line ends. Reading brings records of older versions up to the
 // current layouts.
 
-#include "bounded_array.h"
+#include "common/bounded_array.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "reference_load_steps.h"
+#include "shell/reference_load_steps.h"
 
-#include "reference_loading.h"
+#include "properties/reference_loading.h"
 
 #include <stdexcept>
 

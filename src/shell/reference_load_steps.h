@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup_sequence.h"
+#include "shell/startup_sequence.h"
 
 #include <vector>
 

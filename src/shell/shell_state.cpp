@@ -1,4 +1,4 @@
-#include "shell_state.h"
+#include "shell/shell_state.h"
 
 QString gIssuerName;
 bool gMultiWindow = false;

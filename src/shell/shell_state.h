@@ -1,11 +1,11 @@
 #pragma once
 
-#include "bounded_array.h"
+#include "common/bounded_array.h"
 
 #include <QString>
 
 // gCalcType, the type of the active sheet, is kept with the tag table.
-#include "tag_table.h"
+#include "shell/tag_table.h"
 
 // Process-wide state of the shell that the windows share.
 

@@ -1,10 +1,10 @@
-#include "startup_sequence.h"
+#include "shell/startup_sequence.h"
 
-#include "app_paths.h"
-#include "calc_error.h"
-#include "message_box.h"
-#include "settings_store.h"
-#include "shell_state.h"
+#include "common/app_paths.h"
+#include "common/calc_error.h"
+#include "common/message_box.h"
+#include "shell/settings_store.h"
+#include "shell/shell_state.h"
 
 #include <exception>
 

@@ -1,8 +1,8 @@
-#include "table_file.h"
+#include "shell/table_file.h"
 
-#include "calc_error.h"
-#include "message_box.h"
-#include "seq_file.h"
+#include "common/calc_error.h"
+#include "common/message_box.h"
+#include "common/seq_file.h"
 
 #include <QFileInfo>
 

@@ -4,9 +4,9 @@
 // texts, are read whole into a fresh table that replaces the one in memory
 // only when the file was sound, and are saved through a temporary file.
 
-#include "bounded_array.h"
-#include "file_io.h"
-#include "project_file.h"
+#include "common/bounded_array.h"
+#include "common/file_io.h"
+#include "shell/project_file.h"
 
 #include <QByteArray>
 #include <QString>

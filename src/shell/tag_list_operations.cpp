@@ -1,11 +1,11 @@
-#include "tag_list_operations.h"
+#include "shell/tag_list_operations.h"
 
-#include "calc_error.h"
-#include "calc_form.h"
-#include "message_box.h"
-#include "number_text.h"
-#include "project_file.h"
-#include "tag_table.h"
+#include "common/calc_error.h"
+#include "common/message_box.h"
+#include "common/number_text.h"
+#include "shell/calc_form.h"
+#include "shell/project_file.h"
+#include "shell/tag_table.h"
 
 #include <algorithm>
 #include <new>

@@ -1,6 +1,6 @@
-#include "tag_table.h"
+#include "shell/tag_table.h"
 
-#include "shift_jis.h"
+#include "common/shift_jis.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // gTagCount are the tags in the order of the tag list (list row k shows table
 // row k + 1). Every field is text, whatever it means.
 
-#include "bounded_array.h"
+#include "common/bounded_array.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,7 +1,7 @@
-#include "window_geometry.h"
+#include "shell/window_geometry.h"
 
-#include "calc_error.h"
-#include "number_text.h"
+#include "common/calc_error.h"
+#include "common/number_text.h"
 
 #include <algorithm>
 #include <cmath>

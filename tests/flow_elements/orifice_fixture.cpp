@@ -1,6 +1,6 @@
 #include "orifice_fixture.h"
 
-#include "reference_tables.h"
+#include "properties/reference_tables.h"
 
 #include <array>
 #include <cmath>

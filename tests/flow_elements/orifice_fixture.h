@@ -1,8 +1,8 @@
 #pragma once
 
-#include "message_box.h"
-#include "orifice_state.h"
-#include "reference_tables.h"
+#include "common/message_box.h"
+#include "flow_elements/orifice_state.h"
+#include "properties/reference_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "discharge_coefficients.h"
+#include "flow_elements/discharge_coefficients.h"
 
-#include "calc_error.h"
-#include "numeric_helpers.h"
+#include "common/calc_error.h"
+#include "common/numeric_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "orifice_solver.h"
+#include "flow_elements/orifice_solver.h"
 
-#include "discharge_coefficients.h"
-#include "number_text.h"
-#include "numeric_helpers.h"
-#include "orifice_entries.h"
+#include "common/number_text.h"
+#include "common/numeric_helpers.h"
+#include "flow_elements/discharge_coefficients.h"
+#include "flow_elements/orifice_entries.h"
+#include "flow_elements/orifice_result_texts.h"
+#include "flow_elements/quadrant_orifice.h"
 #include "orifice_fixture.h"
-#include "orifice_result_texts.h"
-#include "quadrant_orifice.h"
-#include "process_conditions.h"
-#include "reference_tables.h"
-#include "steam_properties.h"
+#include "properties/process_conditions.h"
+#include "properties/reference_tables.h"
+#include "properties/steam_properties.h"
 
 #include <gtest/gtest.h>
 

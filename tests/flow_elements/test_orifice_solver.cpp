@@ -1,9 +1,9 @@
-#include "orifice_solver.h"
+#include "flow_elements/orifice_solver.h"
 
-#include "calc_error.h"
-#include "discharge_coefficients.h"
+#include "common/calc_error.h"
+#include "flow_elements/discharge_coefficients.h"
 #include "orifice_fixture.h"
-#include "reference_tables.h"
+#include "properties/reference_tables.h"
 
 #include <gtest/gtest.h>
 

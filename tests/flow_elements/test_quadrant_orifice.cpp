@@ -1,9 +1,9 @@
-#include "quadrant_orifice.h"
+#include "flow_elements/quadrant_orifice.h"
 
-#include "calc_error.h"
+#include "common/calc_error.h"
+#include "common/seq_file.h"
 #include "orifice_fixture.h"
-#include "reference_tables.h"
-#include "seq_file.h"
+#include "properties/reference_tables.h"
 
 #include <QFile>
 

@@ -4,9 +4,9 @@
 // the reference tables start empty and are emptied again afterwards, and
 // every message is recorded.
 
-#include "message_box.h"
-#include "process_conditions.h"
-#include "reference_tables.h"
+#include "common/message_box.h"
+#include "properties/process_conditions.h"
+#include "properties/reference_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // Registered-fluid records built from published constants, for the tests of
 // the fluid picker and the property estimation sheet.
 
-#include "fluid_estimation.h"
-#include "reference_tables.h"
+#include "properties/fluid_estimation.h"
+#include "properties/reference_tables.h"
 
 #include <QString>
 

@@ -3,10 +3,10 @@
 // A temporary program folder for the loaders: gAppPath points at it, the
 // reference tables start empty and every message is recorded.
 
-#include "app_paths.h"
-#include "message_box.h"
-#include "reference_tables.h"
-#include "synthetic_reference_data.h"
+#include "common/app_paths.h"
+#include "common/message_box.h"
+#include "properties/reference_tables.h"
+#include "support/synthetic_reference_data.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "calc_error.h"
+#include "common/calc_error.h"
+#include "common/message_box.h"
+#include "common/numeric_helpers.h"
 #include "estimation_fixture.h"
-#include "fluid_estimation.h"
-#include "message_box.h"
-#include "numeric_helpers.h"
-#include "process_conditions.h"
-#include "reference_tables.h"
+#include "properties/fluid_estimation.h"
+#include "properties/process_conditions.h"
+#include "properties/reference_tables.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "calc_error.h"
+#include "common/calc_error.h"
+#include "common/message_box.h"
 #include "estimation_fixture.h"
-#include "material_properties.h"
-#include "message_box.h"
-#include "process_conditions.h"
-#include "reference_tables.h"
+#include "properties/material_properties.h"
+#include "properties/process_conditions.h"
+#include "properties/reference_tables.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
+#include "properties/reference_loading.h"
 #include "reference_folder.h"
-#include "reference_loading.h"
 
 namespace {
 

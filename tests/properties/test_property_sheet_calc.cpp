@@ -1,13 +1,13 @@
-#include "app_paths.h"
-#include "calc_error.h"
-#include "message_box.h"
-#include "number_text.h"
-#include "process_conditions.h"
-#include "property_sheet_calc.h"
+#include "common/app_paths.h"
+#include "common/calc_error.h"
+#include "common/message_box.h"
+#include "common/number_text.h"
+#include "properties/process_conditions.h"
+#include "properties/property_sheet_calc.h"
+#include "properties/reference_loading.h"
+#include "properties/reference_tables.h"
+#include "properties/steam_properties.h"
 #include "published_fluids.h"
-#include "reference_loading.h"
-#include "reference_tables.h"
-#include "steam_properties.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
+#include "common/number_text.h"
+#include "properties/reference_loading.h"
 #include "reference_folder.h"
-#include "number_text.h"
-#include "reference_loading.h"
 
-#include "shift_jis.h"
+#include "common/shift_jis.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
+#include "common/number_text.h"
+#include "properties/reference_loading.h"
 #include "reference_folder.h"
-#include "reference_loading.h"
-#include "number_text.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,9 +1,9 @@
+#include "common/message_box.h"
+#include "common/numeric_helpers.h"
 #include "estimation_fixture.h"
-#include "message_box.h"
-#include "process_conditions.h"
-#include "reference_tables.h"
-#include "numeric_helpers.h"
-#include "steam_properties.h"
+#include "properties/process_conditions.h"
+#include "properties/reference_tables.h"
+#include "properties/steam_properties.h"
 
 #include <QFile>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "calc_error.h"
-#include "process_conditions.h"
-#include "unit_convert.h"
+#include "common/calc_error.h"
+#include "properties/process_conditions.h"
+#include "properties/unit_convert.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // Test doubles for the tag table: a tag list that keeps its rows in memory
 // and a calculation sheet that stores a few fields.
 
-#include "calc_error.h"
-#include "calc_form.h"
-#include "duct_file.h"
-#include "message_box.h"
-#include "project_file.h"
-#include "tag_list_operations.h"
-#include "tag_table.h"
+#include "common/calc_error.h"
+#include "common/message_box.h"
+#include "shell/calc_form.h"
+#include "shell/duct_file.h"
+#include "shell/project_file.h"
+#include "shell/tag_list_operations.h"
+#include "shell/tag_table.h"
 
 #include <QStringList>
 

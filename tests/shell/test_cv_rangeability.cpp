@@ -1,6 +1,6 @@
-#include "calc_error.h"
-#include "cv_rangeability.h"
-#include "reference_tables.h"
+#include "common/calc_error.h"
+#include "properties/reference_tables.h"
+#include "shell/cv_rangeability.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "table_file_test_support.h"
 
-#include "shift_jis.h"
+#include "common/shift_jis.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "table_file_test_support.h"
 
-#include "reference_tables.h"
-#include "shift_jis.h"
+#include "common/shift_jis.h"
+#include "properties/reference_tables.h"
 
 #include <QDir>
 

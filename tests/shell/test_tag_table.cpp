@@ -1,5 +1,5 @@
-#include "shift_jis.h"
-#include "tag_table.h"
+#include "common/shift_jis.h"
+#include "shell/tag_table.h"
 
 #include <gtest/gtest.h>
 

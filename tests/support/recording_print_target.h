@@ -3,8 +3,8 @@
 // fixed-pitch font model: a half-width character is size x 10 twips wide
 // (half an em), a full-width one twice that, and a line is size x 20 twips
 // high (one em).
-#include "print_target.h"
-#include "shift_jis.h"
+#include "common/shift_jis.h"
+#include "shell/ui/print_target.h"
 
 #include <QString>
 

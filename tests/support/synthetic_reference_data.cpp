@@ -1,6 +1,6 @@
-#include "synthetic_reference_data.h"
+#include "support/synthetic_reference_data.h"
 
-#include "reference_loading.h"
+#include "properties/reference_loading.h"
 
 #include <QDir>
 #include <QFile>

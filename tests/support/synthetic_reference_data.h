@@ -5,7 +5,7 @@
 // follow simple patterns so a test can tell where each one landed; they are
 // not engineering data.
 
-#include "seq_file.h"
+#include "common/seq_file.h"
 
 #include <QByteArray>
 #include <QString>

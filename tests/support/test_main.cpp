@@ -1,6 +1,13 @@
-// Test runner entry point: a QApplication on the offscreen platform, then
-// GoogleTest.
+// Test runner entry point: a QApplication on the offscreen platform for the
+// runners of window libraries (ORVEL_TEST_WIDGETS), a QGuiApplication (the
+// system colours need one, no widgets) for the others, then GoogleTest.
+#ifdef ORVEL_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -30,8 +37,8 @@ int main(int argc, char **argv)
     ensureRuntimeFolder();
     // Settings written by tests go to a test location, never the user's.
     QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("OrvelsuiteTest"));
+    TestApplication app(argc, argv);
+    TestApplication::setApplicationName(QStringLiteral("OrvelsuiteTest"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,11 +1,11 @@
-#include "frm_property_estimation.h"
+#include "properties/ui/frm_property_estimation.h"
 
-#include "calc_error.h"
-#include "message_box.h"
-#include "print_pipeline.h"
-#include "print_target.h"
-#include "reference_tables.h"
-#include "shell_state.h"
+#include "common/calc_error.h"
+#include "common/message_box.h"
+#include "properties/reference_tables.h"
+#include "shell/shell_state.h"
+#include "shell/ui/print_pipeline.h"
+#include "shell/ui/print_target.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -5,9 +5,9 @@
 // pressure and temperature, with standard and operating values side by side.
 // It stores no tag record; the shell prints it through PrintReport.
 
-#include "calc_form.h"
-#include "process_conditions.h"
-#include "property_sheet_calc.h"
+#include "properties/process_conditions.h"
+#include "properties/property_sheet_calc.h"
+#include "shell/calc_form.h"
 
 #include <QColor>
 #include <QWidget>

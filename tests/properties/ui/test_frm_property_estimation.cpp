@@ -1,16 +1,16 @@
 // The property estimation sheet: loading, the phase options, the entry keys,
 // the estimation through the window and the printed sheet.
-#include "calc_error.h"
-#include "frm_preview.h"
-#include "frm_property_estimation.h"
-#include "message_box.h"
-#include "number_text.h"
-#include "print_pipeline.h"
-#include "process_conditions.h"
-#include "published_fluids.h"
-#include "recording_print_target.h"
-#include "reference_tables.h"
-#include "shell_state.h"
+#include "../published_fluids.h"
+#include "common/calc_error.h"
+#include "common/message_box.h"
+#include "common/number_text.h"
+#include "properties/process_conditions.h"
+#include "properties/reference_tables.h"
+#include "properties/ui/frm_property_estimation.h"
+#include "shell/shell_state.h"
+#include "shell/ui/frm_preview.h"
+#include "shell/ui/print_pipeline.h"
+#include "support/recording_print_target.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "shell/ui/print_target.h"
+
+#include <QDate>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QPaintDevice;
+class QPrinter;
+class QWidget;
+
+// Every calculation sheet prints as one A4 portrait page: the frame drawn
+// here (rules, date box, tag number, issuer name) around the body that the
+// sheet's own print procedure draws. The same code draws on the printer and on
+// the preview page.
+
+// Font sizes of a sheet are their nominal size times gPrintScale: 1.0 when
+// printing, 0.8 in the preview.
+extern float gPrintScale;
+// Height and width of the letter "A" in "ＭＳ 明朝" 11 pt on the printer, in
+// whole twips; the line step and the width of one Shift-JIS byte of every
+// sheet. Refreshed by every PrintSheet.
+extern std::int32_t gLineHeight;
+extern std::int32_t gCharWidth;
+
+// Prints the body of the active sheet (its Print<Type>) from the body start
+// that PrintSheet sets.
+using PrintBodyProcedure = std::function<void(PrintTarget &)>;
+
+// What printing needs of the main window and the active sheet.
+struct PrintJob {
+    QString calcType;             // gCalcType of the active sheet ("" = none)
+    QString tagNo;                // the text of the active sheet's tag box
+    QString issuerName;           // gIssuerName
+    PrintBodyProcedure printBody; // the active sheet's Print<Type>
+    QWidget *activeWindow = nullptr; // the active child window (hard copy)
+    QDate date;                   // the printed date; invalid = today
+};
+
+struct PrinterMetrics {
+    std::int32_t lineHeight = 0;
+    std::int32_t charWidth = 0;
+};
+
+// Frame geometry in twips.
+namespace SheetFrame {
+inline constexpr double kX1 = 1134.0;    // 20 mm
+inline constexpr double kX2 = 10943.1;   // 193 mm
+inline constexpr double kHeight = 15309.0; // 270 mm
+inline constexpr double kDividerX = 9072.0;  // 160 mm
+inline constexpr double kDateLabelX = 9639.0; // 170 mm
+inline constexpr double kDateX = 9242.1;      // 163 mm
+inline constexpr double kIssuerY = 14968.8;   // 264 mm, below two lines
+inline constexpr double kBodyX = 25 * kTwipsPerMm; // 1417.5
+inline constexpr double kBodyTop = 5 * kTwipsPerMm; // 283.5, then three lines
+inline const QString kDateLabel = QStringLiteral("日   付");
+
+inline double y1(double lineHeight) { return 2 * lineHeight + 113.4; }
+inline double y2(double lineHeight) { return y1(lineHeight) + kHeight; }
+} // namespace SheetFrame
+
+// The message of every print command when no sheet is active.
+inline const QString kNothingToPrintText = QStringLiteral("印刷対象がありません。");
+inline const QString kPrintTitle = QStringLiteral("印刷");
+
+// The sheets that print a body, in the order of the print procedures.
+bool HasPrintedBody(const QString &calcType);
+// The table editors, which print a hard copy of their window.
+bool IsTableEditor(const QString &calcType);
+
+// The printed date: "2026年12月14日".
+QString LongJapaneseDate(const QDate &date);
+
+// The printer every print command and the preview use, for the whole run.
+QPrinter &AppPrinter();
+void SetA4Portrait(QPrinter &printer);
+
+// "A" in "ＭＳ 明朝" 11 pt measured on the printer's resolution; no print job
+// is started.
+PrinterMetrics MeasurePrinterMetrics(QPaintDevice &printer);
+
+// Prints one sheet on target: the frame, then the body at the body start.
+// With no calcType: the message "印刷対象がありません。" and false. Failures
+// inside the body propagate to the caller.
+bool PrintSheet(PrintTarget &target, const PrintJob &job, const PrinterMetrics &metrics);
+// The same with the metrics measured on AppPrinter().
+bool PrintSheet(PrintTarget &target, const PrintJob &job);
+
+void PrintSheetFrame(PrintTarget &target, const PrintJob &job);
+void PrintIssuerName(PrintTarget &target, const QString &issuerName);
+// One empty line in size points (times gPrintScale); the size goes back to
+// 11 pt.
+void PrintSpacer(PrintTarget &target, double size);
+
+// The print commands. Each shows its own messages.
+enum class PrintResult { Printed, NothingToPrint, Cancelled, Failed };
+
+// Menu "印刷": the printer dialog (printing to a PDF file included), then the
+// sheet on the chosen printer.
+PrintResult PrintWithDialog(QWidget *parent, const PrintJob &job);
+// Toolbar print button and the preview's print button: the sheet on the
+// current printer without a dialog; a table editor prints its hard copy.
+PrintResult PrintWithoutDialog(const PrintJob &job);
+// Menu "画面ハードコピー": an image of the active window on the current
+// printer.
+PrintResult PrintHardCopy(const PrintJob &job);
+
+// The sheet on printer at scale 1.0 (A4 portrait); failures are shown and
+// give Failed, and the unfinished page is discarded.
+PrintResult PrintSheetOnPrinter(QPrinter &printer, const PrintJob &job);
+// An image of window on printer at its screen size.
+PrintResult PrintWindowImage(QPrinter &printer, QWidget *window);

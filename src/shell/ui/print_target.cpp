@@ -1,0 +1,150 @@
+#include "shell/ui/print_target.h"
+
+#include "common/number_text.h"
+#include "common/shift_jis.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+
+QString SubstituteFontFamily(const QString &name)
+{
+    if (name == kMinchoFontName)
+        return QStringLiteral("IPAMincho");
+    if (name == kGothicFontName)
+        return QStringLiteral("IPAGothic");
+    return name;
+}
+
+QFont SheetFont(const QString &name, double points)
+{
+    QFont font(SubstituteFontFamily(name));
+    font.setPointSizeF(points > 0.0 ? points : 1.0);
+    font.setStyleHint(name == kGothicFontName ? QFont::SansSerif : QFont::Serif);
+    font.setKerning(false);
+    return font;
+}
+
+void PrintTarget::setFontName(const QString &name)
+{
+    m_fontName = name;
+    fontChanged();
+}
+
+void PrintTarget::setFontSize(double points)
+{
+    m_fontSize = points;
+    fontChanged();
+}
+
+void PrintTarget::setFontBold(bool bold)
+{
+    m_bold = bold;
+    fontChanged();
+}
+
+void PrintTarget::setFontUnderline(bool underline)
+{
+    m_underline = underline;
+    fontChanged();
+}
+
+QFont PrintTarget::currentFont() const
+{
+    QFont font = SheetFont(m_fontName, m_fontSize);
+    font.setBold(m_bold);
+    font.setUnderline(m_underline);
+    return font;
+}
+
+void PrintTarget::print(const QString &text)
+{
+    if (!text.isEmpty())
+        drawText(QPointF(m_x, m_y), text);
+    m_x = 0.0;
+    // An empty line is as high as a line of text in the current font.
+    m_y += textHeight(text.isEmpty() ? QStringLiteral("A") : text);
+}
+
+void PrintTarget::printOn(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    drawText(QPointF(m_x, m_y), text);
+    m_x += textWidth(text);
+}
+
+void PrintTarget::tab(int column)
+{
+    const double x = (std::max(column, 1) - 1) * meanCharWidth();
+    if (m_x > x + 0.5)
+        print();
+    m_x = x;
+}
+
+PainterPrintTarget::PainterPrintTarget(QPainter &painter, double deviceUnitsPerTwip, double pixelsPerDrawWidth)
+    : m_painter(painter)
+    , m_unitsPerTwip(deviceUnitsPerTwip)
+    , m_pixelsPerDrawWidth(pixelsPerDrawWidth)
+{
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    fontChanged();
+}
+
+void PainterPrintTarget::fontChanged()
+{
+    m_painter.setFont(currentFont());
+}
+
+QSizeF PainterPrintTarget::measureText(const QString &text) const
+{
+    const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+    return QSizeF(metrics.horizontalAdvance(text), metrics.height()) / m_unitsPerTwip;
+}
+
+double PainterPrintTarget::meanCharWidth() const
+{
+    const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+    return metrics.horizontalAdvance(QLatin1Char(' ')) / m_unitsPerTwip;
+}
+
+void PainterPrintTarget::drawText(const QPointF &topLeft, const QString &text)
+{
+    const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+    m_painter.setPen(foreColor());
+    m_painter.drawText(toDevice(topLeft) + QPointF(0.0, metrics.ascent()), text);
+}
+
+void PainterPrintTarget::drawLine(const QPointF &from, const QPointF &to, const QColor &color)
+{
+    QPen pen(color, drawWidth() * m_pixelsPerDrawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    m_painter.setPen(pen);
+    m_painter.drawLine(toDevice(from), toDevice(to));
+}
+
+void PainterPrintTarget::drawBox(const QPointF &from, const QPointF &to, const QColor &color, BoxStyle style)
+{
+    const QRectF rect = QRectF(toDevice(from), toDevice(to)).normalized();
+    if (style == BoxStyle::Filled) {
+        m_painter.fillRect(rect, color);
+        return;
+    }
+    QPen pen(color, drawWidth() * m_pixelsPerDrawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    m_painter.setPen(pen);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(rect);
+}
+
+QString FillBlanks(int n, const QString &value)
+{
+    return QString(std::max<qsizetype>(0, n - value.size()), QLatin1Char(' '));
+}
+
+QString FillBlanksByBytes(int n, const QString &value)
+{
+    const std::int32_t count = ToInt32(n - ShiftJis::byteLength(value) / 2.0);
+    return QString(std::max(0, count), QLatin1Char(' '));
+}

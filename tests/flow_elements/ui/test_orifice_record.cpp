@@ -1,0 +1,278 @@
+// The sheet stored as a DP flow record and loaded back.
+
+#include "orifice_sheet_fixture.h"
+
+#include "flow_elements/dp_flow_record.h"
+#include "shell/calc_form.h"
+#include "shell/project_file.h"
+#include "shell/tag_table.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+Array2<QString> EmptyTable()
+{
+    return Array2<QString>({{{0, 300}, {0, 50}}}, QString());
+}
+
+// Everything a user sees on the sheet, for comparing two sheets.
+QStringList Snapshot(const FrmOrifice &sheet)
+{
+    QStringList state;
+    for (const SheetTextBox *box : sheet.findChildren<SheetTextBox *>())
+        state << box->objectName() + u'=' + box->text();
+    for (const SheetComboBox *combo : sheet.findChildren<SheetComboBox *>())
+        state << combo->objectName() + u'=' + QString::number(combo->currentIndex());
+    for (const QLabel *label : sheet.findChildren<QLabel *>())
+        if (!label->objectName().isEmpty())
+            state << label->objectName() + u'=' + label->text();
+    state << QStringLiteral("wet=") + (sheet.optWetBase->isChecked() ? u'1' : u'0');
+    state << QStringLiteral("flag=") + sheet.standardFlag();
+    state.sort();
+    return state;
+}
+
+QStringList Row(const Array2<QString> &table, int row)
+{
+    QStringList fields;
+    for (int f = 0; f <= 50; ++f)
+        fields << table(row, f);
+    return fields;
+}
+
+} // namespace
+
+class OrificeRecord : public OrificeSheetTest
+{
+protected:
+    // Stores the sheet, loads the row into a fresh sheet and checks that the
+    // two look alike and store alike.
+    void expectRoundTrip()
+    {
+        Array2<QString> table = EmptyTable();
+        sheet->addOrifice(table, 1);
+        const QStringList before = Snapshot(*sheet);
+
+        auto loaded = std::make_unique<FrmOrifice>();
+        loaded->GetOrifice(table, 1);
+        EXPECT_EQ(Snapshot(*loaded), before);
+        EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+
+        Array2<QString> again = EmptyTable();
+        loaded->addOrifice(again, 1);
+        EXPECT_EQ(Row(again, 1), Row(table, 1));
+    }
+};
+
+TEST_F(OrificeRecord, LiquidRoundTripWithItsFields)
+{
+    TypeLiquidCase(*sheet);
+    sheet->cbo配管呼称径->select(24);
+    sheet->cboSchedule->select(13);
+    sheet->txt配管内径->setText(QStringLiteral("102.3"));
+    sink.clear();
+    sheet->cmd計算->click();
+    ASSERT_FALSE(sheet->lbl表示β->text().isEmpty()) << messages().join(u'|').toStdString();
+    sink.clear();
+
+    Array2<QString> table = EmptyTable();
+    for (int f = 0; f <= 50; ++f)
+        table(1, f) = QStringLiteral("old");
+    sheet->addOrifice(table, 1);
+    using namespace DPFlowField;
+    EXPECT_EQ(table(1, TagNo), QStringLiteral("FE-101"));
+    EXPECT_EQ(table(1, ElementTypeIdx), QStringLiteral("0"));
+    EXPECT_EQ(table(1, PhaseIdx), QStringLiteral("0"));
+    EXPECT_EQ(table(1, PressureUnitIdx), QStringLiteral("2"));
+    EXPECT_EQ(table(1, Pressure), QStringLiteral("3.96677"));
+    EXPECT_EQ(table(1, WetBase), QStringLiteral("True"));
+    EXPECT_EQ(table(1, NominalSize), QStringLiteral("26in"));
+    EXPECT_EQ(table(1, Schedule), QStringLiteral("Sch160"));
+    EXPECT_EQ(table(1, PipeKind), QString());
+    EXPECT_EQ(table(1, BoreMaterial), QString());
+    EXPECT_EQ(table(1, DPUnitIdx), QStringLiteral("1"));
+    EXPECT_EQ(table(1, Beta), sheet->lbl表示β->text());
+    EXPECT_EQ(table(1, OperDensity), QStringLiteral("971.8"));
+    EXPECT_EQ(table(1, InputDensity), QStringLiteral("971.8"));
+    EXPECT_EQ(table(1, StandardFlag), QStringLiteral("1"));
+    for (int f : {31, 46, 47, 48, 49})
+        EXPECT_EQ(table(1, f), QString()) << f;
+    EXPECT_EQ(table(1, RecordType), QStringLiteral("\u22BFP Flow"));
+
+    expectRoundTrip();
+}
+
+TEST_F(OrificeRecord, HumidGasRoundTrip)
+{
+    selectPhase(1);
+    sheet->txtTagNo->setText(QStringLiteral("FE-201"));
+    sheet->txt目盛流量->setText(QStringLiteral("3000"));
+    sheet->txt常用流量->setText(QStringLiteral("2500"));
+    sheet->cbo圧力単位->select(2);
+    sheet->txt圧力->setText(QStringLiteral("6.96677"));
+    sheet->txt温度->setText(QStringLiteral("20"));
+    sheet->cbo密度単位G->select(0);
+    sheet->txt密度->setText(QStringLiteral("1.293"));
+    sheet->txt粘性係数->setText(QStringLiteral("0.0182"));
+    sheet->txt相対湿度->setText(QStringLiteral("60"));
+    sheet->optDryBase->setChecked(true);
+    sheet->cbo飽和水蒸気圧単位->select(2);
+    sheet->txt飽和水蒸気圧->setText(QStringLiteral("0.02383"));
+    sheet->txt偏差係数->setText(QStringLiteral("1"));
+    sheet->txt比熱比->setText(QStringLiteral("1.4"));
+    sheet->txt配管内径->setText(QStringLiteral("102.3"));
+    sheet->txt設計差圧->setText(QStringLiteral("5000"));
+    sheet->cbo設計差圧単位->select(1);
+    sheet->txt設計差圧->setText(QStringLiteral("5000"));
+    sheet->cmd計算->click();
+    ASSERT_FALSE(sheet->lbl表示β->text().isEmpty()) << messages().join(u'|').toStdString();
+    sink.clear();
+    expectRoundTrip();
+}
+
+TEST_F(OrificeRecord, SteamRoundTripInTheOtherMode)
+{
+    selectPhase(2);
+    sheet->cbo絞り機構種類->select(5);
+    sheet->txtTagNo->setText(QStringLiteral("FE-301"));
+    sheet->txt目盛流量->setText(QStringLiteral("5000"));
+    sheet->txt常用流量->setText(QStringLiteral("4000"));
+    sheet->cbo圧力単位->select(2);
+    sheet->txt圧力->setText(QStringLiteral("10"));
+    sheet->txt温度->setText(QStringLiteral("250"));
+    doubleClick(sheet->txt密度);
+    doubleClick(sheet->txt粘性係数);
+    doubleClick(sheet->txt比熱比);
+    sheet->txt配管内径->setText(QStringLiteral("102.3"));
+    sheet->opt絞り径To差圧->setChecked(true);
+    sheet->txt絞り径->setText(QStringLiteral("60"));
+    sheet->cmd計算->click();
+    ASSERT_FALSE(sheet->lbl表示β->text().isEmpty()) << messages().join(u'|').toStdString();
+    sink.clear();
+
+    // The mode is no part of the record: the fresh sheet is in the same
+    // mode for the comparison.
+    Array2<QString> table = EmptyTable();
+    sheet->addOrifice(table, 1);
+    auto loaded = std::make_unique<FrmOrifice>();
+    loaded->opt絞り径To差圧->setChecked(true);
+    loaded->GetOrifice(table, 1);
+    EXPECT_EQ(Snapshot(*loaded), Snapshot(*sheet));
+    EXPECT_EQ(loaded->lbl差圧結果R->text(), sheet->txt設計差圧->text());
+}
+
+TEST_F(OrificeRecord, OldRecordsAreRepairedAndForeignRowsLeftAlone)
+{
+    Array2<QString> table = EmptyTable();
+    using namespace DPFlowField;
+    table(1, TagNo) = QStringLiteral("FE-OLD");
+    table(1, ElementTypeIdx) = QStringLiteral("6");
+    table(1, PhaseIdx) = QStringLiteral("1");
+    table(1, DownstreamTap) = QStringLiteral("55");
+    table(1, PipeID) = QStringLiteral("102.3");
+    table(1, RecordType) = QStringLiteral("\u22BFP Flow");
+
+    sheet->GetOrifice(table, 1);
+    EXPECT_EQ(sheet->cbo絞り機構種類->currentIndex(), 6);
+    EXPECT_EQ(gElementType, 6);
+    EXPECT_TRUE(sheet->optWetBase->isChecked());
+    EXPECT_EQ(table(1, WetBase), QStringLiteral("1"));
+    EXPECT_EQ(sheet->standardFlag(), QStringLiteral("0"));
+    EXPECT_EQ(table(1, StandardFlag), QStringLiteral("0"));
+    EXPECT_EQ(sheet->lbl上流Tap位置->text(), QStringLiteral("       "));
+    // Any change that clears the results brings the flag back to "1".
+    sheet->txt圧力->setText(QStringLiteral("1"));
+    EXPECT_EQ(sheet->standardFlag(), QStringLiteral("1"));
+
+    // Corner taps show "0" whatever the record holds.
+    table(1, ElementTypeIdx) = QStringLiteral("2");
+    sheet->GetOrifice(table, 1);
+    EXPECT_EQ(sheet->lbl上流Tap位置->text(), QStringLiteral("0"));
+    EXPECT_EQ(sheet->lbl下流Tap位置->text(), QStringLiteral("0"));
+
+    // A row of another type loads nothing.
+    table(2, TagNo) = QStringLiteral("TW-1");
+    table(2, RecordType) = QStringLiteral("TW");
+    sheet->GetOrifice(table, 2);
+    EXPECT_EQ(sheet->txtTagNo->text(), QStringLiteral("FE-OLD"));
+}
+
+TEST_F(OrificeRecord, UnloadableFieldIsNamed)
+{
+    Array2<QString> table = EmptyTable();
+    using namespace DPFlowField;
+    table(1, TagNo) = QStringLiteral("FE-BAD");
+    table(1, ElementTypeIdx) = QStringLiteral("0");
+    table(1, PhaseIdx) = QStringLiteral("0");
+    table(1, ScaleFlow) = QStringLiteral("100");
+    table(1, PressureUnitIdx) = QStringLiteral("9");
+    table(1, Temperature) = QStringLiteral("55");
+    table(1, RecordType) = QStringLiteral("\u22BFP Flow");
+
+    sheet->GetOrifice(table, 1);
+    ASSERT_EQ(sink.requests().size(), 1u);
+    const QString text = sink.requests()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("FE-BAD")));
+    EXPECT_TRUE(text.contains(QStringLiteral("PressureUnitIdx")));
+    // What came before the field is restored; the rest is not.
+    EXPECT_EQ(sheet->txt目盛流量->text(), QStringLiteral("100"));
+    EXPECT_TRUE(sheet->txt温度->text().isEmpty());
+
+    // A stored density beyond the range of a number is named the same way.
+    sink.clear();
+    table(1, PressureUnitIdx) = QStringLiteral("0");
+    table(1, InputDensity) = QStringLiteral("1E400");
+    EXPECT_NO_THROW(sheet->GetOrifice(table, 1));
+    ASSERT_EQ(sink.requests().size(), 1u);
+    EXPECT_TRUE(sink.requests()[0].text.contains(QStringLiteral("InputDensity")));
+    EXPECT_EQ(sheet->txt温度->text(), QStringLiteral("55"));
+}
+
+TEST_F(OrificeRecord, StoredSavedOpenedAndCalledBackThroughTheRegistry)
+{
+    ClearCalcFormRegistry();
+    RegisterOrificeForm({});
+    ResetTagTable();
+    gCalcType = QStringLiteral("\u22BFP Flow");
+
+    TypeLiquidCase(*sheet);
+    sheet->cmd計算->click();
+    ASSERT_FALSE(sheet->lbl表示β->text().isEmpty()) << messages().join(u'|').toStdString();
+    const QStringList shown = Snapshot(*sheet);
+
+    CalcForm *form = CalcFormInstance(QStringLiteral("\u22BFP Flow"));
+    ASSERT_EQ(form, sheet.get());
+    std::int16_t row = 1;
+    gTagCount = 1;
+    gDataModified = false;
+    form->addRecord(row);
+    EXPECT_TRUE(gDataModified);
+
+    // An old nozzle record beside it: type 1 of the nozzles is type 6.
+    for (int f = 0; f <= 50; ++f)
+        gTagData(2, f) = gTagData(1, f);
+    gTagData(2, DPFlowField::TagNo) = QStringLiteral("FE-NOZ");
+    gTagData(2, DPFlowField::ElementTypeIdx) = QStringLiteral("1");
+    gTagData(2, DPFlowField::RecordType) = QStringLiteral("Nozzle");
+    gTagCount = 2;
+
+    QString error;
+    const std::optional<ProjectData> opened = ParseProjectFile(ProjectFileBytes(gTagData, gTagCount), &error);
+    ASSERT_TRUE(opened.has_value()) << error.toStdString();
+    gTagData = opened->table;
+    EXPECT_EQ(gTagData(2, DPFlowField::RecordType), QStringLiteral("\u22BFP Flow"));
+    EXPECT_EQ(gTagData(2, DPFlowField::ElementTypeIdx), QStringLiteral("6"));
+
+    sheet->cmdデータ消去->click();
+    sink.clear();
+    form->getRecord(row);
+    EXPECT_EQ(Snapshot(*sheet), shown);
+    row = 2;
+    form->getRecord(row);
+    EXPECT_EQ(sheet->cbo絞り機構種類->currentIndex(), 6);
+    EXPECT_EQ(sheet->lblタイトル[0]->text(), QStringLiteral("FLOW NOZZLE CALCULATION"));
+    ClearCalcFormRegistry();
+    ResetTagTable();
+}

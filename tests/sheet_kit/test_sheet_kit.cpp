@@ -1,0 +1,86 @@
+// What every sheet shares: the list key modes, the Enter chain, estimations
+// that fail, the pipe inner-diameter look-up.
+
+#include "common/calc_error.h"
+#include "common/message_box.h"
+#include "properties/reference_tables.h"
+#include "sheet_kit/pipe_inner_diameter.h"
+#include "sheet_kit/sheet_actions.h"
+#include "sheet_kit/sheet_controls.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+TEST(SheetComboBoxKeys, LockedAndSilentListsDiscardTypedKeys)
+{
+    const struct {
+        SheetComboBox::Keys keys;
+        bool keyTaken;
+    } cases[] = {
+        {SheetComboBox::Keys::Pass, true},
+        {SheetComboBox::Keys::Locked, false},
+        {SheetComboBox::Keys::Silent, false},
+    };
+    for (const auto &c : cases) {
+        SheetComboBox list(QStringLiteral("cbo単位"), c.keys);
+        list.setItems({QStringLiteral("kg/h"), QStringLiteral("t/h"), QStringLiteral("m3/h")});
+        list.select(0);
+        QSignalSpy refused(&list, &SheetComboBox::keyRefused);
+        QSignalSpy enter(&list, &SheetComboBox::enterPressed);
+        QTest::keyClicks(&list, QStringLiteral("t"));
+        EXPECT_EQ(list.currentIndex(), c.keyTaken ? 1 : 0);
+        EXPECT_EQ(refused.count(), c.keyTaken ? 0 : 1);
+        // Enter is never discarded: it moves the focus on.
+        QTest::keyClick(&list, Qt::Key_Return);
+        EXPECT_EQ(enter.count(), 1);
+    }
+}
+
+TEST(EnterChain, EnterInABoxOrListReachesTheSheetWithTheControl)
+{
+    QWidget sheet;
+    auto *tag = new TagNoBox(QStringLiteral("txtTagNo"), kTagNoBytes, &sheet);
+    auto *flow = new SheetTextBox(QStringLiteral("txt流量"), KeyFilter::Unsigned, &sheet);
+    auto *unit = new SheetComboBox(QStringLiteral("cbo流量単位"), SheetComboBox::Keys::Silent, &sheet);
+    QList<QWidget *> reached;
+    ConnectEnterChain(&sheet, [&](QWidget *from) { reached << from; });
+    for (QWidget *control : {static_cast<QWidget *>(tag), static_cast<QWidget *>(unit), static_cast<QWidget *>(flow)})
+        QTest::keyClick(control, Qt::Key_Return);
+    EXPECT_EQ(reached, (QList<QWidget *> {tag, unit, flow}));
+}
+
+TEST(RunEstimation, AFailureShowsItsTextAndAsksToReviewTheData)
+{
+    RecordingMessageSink messages;
+    RunEstimation([] { throw CalcError(CalcError::Kind::DivisionByZero); });
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_TRUE(messages.lastText().startsWith(CalcError::kindText(CalcError::Kind::DivisionByZero)));
+    EXPECT_TRUE(messages.lastText().endsWith(QStringLiteral("データを見直してください。")));
+    RunEstimation([] {});
+    EXPECT_EQ(messages.requests().size(), 1u);
+}
+
+// 50A: outer diameter 60.5 mm; Sch 40 wall 3.9 mm (JIS G 3454) gives 52.7 mm.
+TEST(PipeInnerDiameter, OuterDiameterLessTwoWalls)
+{
+    ResetReferenceTables();
+    gPipeTable(8, 0) = 60.5f;
+    gPipeTable(8, 8) = 3.9f; // schedule list position 7
+    RecordingMessageSink messages;
+    EXPECT_FLOAT_EQ(PipeInnerDiameter(8, 7), 60.5f - 2.0f * 3.9f);
+    EXPECT_TRUE(messages.requests().empty());
+
+    // Nothing chosen: 0 without a word; a pipe not made: 0 and a message.
+    EXPECT_EQ(PipeInnerDiameter(-1, 7), 0.0f);
+    EXPECT_EQ(PipeInnerDiameter(8, -1), 0.0f);
+    EXPECT_TRUE(messages.requests().empty());
+    EXPECT_EQ(PipeInnerDiameter(8, 3), 0.0f);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("該当の配管はありません。"));
+
+    // Beyond the table: a calculation failure for the caller to show.
+    EXPECT_THROW(PipeInnerDiameter(25, 0), CalcError);
+    ResetReferenceTables();
+}

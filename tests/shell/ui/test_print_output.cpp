@@ -1,0 +1,192 @@
+// Printing through QPrinter: a test sheet to a PDF file, checked with the
+// poppler tools and kept (with a rendered PNG) in build/test-output.
+#include "common/calc_error.h"
+#include "common/message_box.h"
+#include "shell/ui/print_pipeline.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTag = QStringLiteral("FE-2101 ﾃｽﾄ流量計");
+const QString kIssuer = QStringLiteral("オルヴェル計装設計株式会社");
+
+// A small sheet body in the manner of the calculation sheets.
+void PrintTestBody(PrintTarget &target)
+{
+    target.setFontUnderline(true);
+    target.print(QStringLiteral("ＴＥＳＴ　ＣＡＬＣＵＬＡＴＩＯＮ ＳＨＥＥＴ"));
+    target.setFontUnderline(false);
+    target.setCurrentY(283.5 + 7 * gLineHeight);
+    target.tab(13);
+    target.print(QStringLiteral("入 力 デ ー タ"));
+    target.print();
+    const QString flow = QStringLiteral("1250");
+    target.tab(18);
+    target.print(QStringLiteral("目 　盛　 流 　量") + FillBlanks(38, flow) + flow + QStringLiteral("    kg/h"));
+    PrintSpacer(target, 6);
+    target.tab(18);
+    target.print(QStringLiteral("Ｔａｇ．　Ｎｏ． ") + FillBlanksByBytes(38, kTag) + kTag);
+}
+
+PrintJob TestJob()
+{
+    PrintJob job;
+    job.calcType = QStringLiteral("⊿P Flow");
+    job.tagNo = kTag;
+    job.issuerName = kIssuer;
+    job.date = QDate(2026, 12, 14);
+    job.printBody = PrintTestBody;
+    return job;
+}
+
+QString RunTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool HasPoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+}
+
+QString OutputPath(const QString &name)
+{
+    QDir dir(QStringLiteral(ORVEL_TEST_OUTPUT_DIR));
+    dir.mkpath(QStringLiteral("."));
+    return dir.filePath(name);
+}
+
+bool IsDark(QRgb pixel)
+{
+    return qGray(pixel) < 128;
+}
+
+TEST(PrintOutputTest, SheetToPdfIsOneA4PageWithTheFrameTexts)
+{
+    if (!HasPoppler())
+        GTEST_SKIP() << "poppler-utils not installed";
+    RecordingMessageSink messages;
+    const QString pdf = OutputPath(QStringLiteral("print_frame.pdf"));
+    QFile::remove(pdf);
+    QPrinter &printer = AppPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    // A letter page left from an earlier job is set back to A4.
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+
+    ASSERT_EQ(PrintWithoutDialog(TestJob()), PrintResult::Printed);
+    EXPECT_TRUE(messages.requests().empty());
+    EXPECT_FLOAT_EQ(gPrintScale, 1.0f);
+
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+
+    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(kTag)) << text.toStdString();
+    EXPECT_TRUE(text.contains(kIssuer)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2026年12月14日"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("入 力 デ ー タ"))) << text.toStdString();
+
+    // Rendered at 72 dpi a millimetre is 72 / 25.4 pixels: the frame's left
+    // edge (20 mm) and right edge (193 mm) are dark halfway down the page.
+    const QString stem = OutputPath(QStringLiteral("print_frame"));
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, stem});
+    QImage page(stem + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(page.width(), 595, 1);
+    EXPECT_NEAR(page.height(), 842, 1);
+    const double pxPerMm = 72.0 / 25.4;
+    const int middle = page.height() / 2;
+    for (const double mm : {20.0, 193.0}) {
+        const int x = int(mm * pxPerMm);
+        EXPECT_TRUE(IsDark(page.pixel(x, middle)) || IsDark(page.pixel(x - 1, middle)) || IsDark(page.pixel(x + 1, middle)))
+            << mm << " mm";
+    }
+    EXPECT_FALSE(IsDark(page.pixel(int(30 * pxPerMm), middle)));
+}
+
+TEST(PrintOutputTest, FailureInsideTheBodyIsShownAndNotPrinted)
+{
+    RecordingMessageSink messages;
+    const QString pdf = OutputPath(QStringLiteral("print_failure.pdf"));
+    QPrinter &printer = AppPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PrintJob job = TestJob();
+    job.printBody = [](PrintTarget &) { throw CalcError(CalcError::Kind::DivisionByZero); };
+    EXPECT_EQ(PrintSheetOnPrinter(printer, job), PrintResult::Failed);
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].text, CalcError(CalcError::Kind::DivisionByZero).message());
+    EXPECT_EQ(messages.requests()[0].icon, MessageIcon::Warning);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    job.calcType.clear();
+    EXPECT_EQ(PrintWithoutDialog(job), PrintResult::NothingToPrint);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("印刷対象がありません。"));
+}
+
+TEST(PrintOutputTest, PrinterMetricsAreThoseOfTheFixedPitchMincho)
+{
+    // "A" in a fixed-pitch font at 11 pt (220 twips) is half an em wide.
+    const PrinterMetrics metrics = MeasurePrinterMetrics(AppPrinter());
+    EXPECT_EQ(metrics.charWidth, 110);
+    EXPECT_GE(metrics.lineHeight, 220);
+    EXPECT_LT(metrics.lineHeight, 300);
+
+    // Full-width characters are two half-width ones, so counted blanks align.
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.setDotsPerMeterX(23622); // 600 dpi
+    image.setDotsPerMeterY(23622);
+    QPainter painter(&image);
+    PainterPrintTarget target(painter, 600.0 / 1440.0);
+    target.setFontName(kMinchoFontName);
+    target.setFontSize(11);
+    EXPECT_NEAR(target.meanCharWidth(), 110.0, 2.0);
+    EXPECT_NEAR(target.textWidth(QStringLiteral("流量")), 4 * target.meanCharWidth(), 2.0);
+    EXPECT_NEAR(target.textWidth(QStringLiteral("ｱｲｾﾞﾝ  ")), 7 * target.meanCharWidth(), 2.0);
+}
+
+TEST(PrintOutputTest, HardCopyOfATableEditorIsAnImageOfItsWindow)
+{
+    if (!HasPoppler())
+        GTEST_SKIP() << "poppler-utils not installed";
+    RecordingMessageSink messages;
+    const QString pdf = OutputPath(QStringLiteral("print_hard_copy.pdf"));
+    QFile::remove(pdf);
+    QPrinter &printer = AppPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QWidget editor;
+    editor.resize(300, 200);
+    PrintJob job;
+    job.calcType = QStringLiteral("Material");
+    job.activeWindow = &editor;
+    job.printBody = [](PrintTarget &) { FAIL() << "a table editor has no sheet body"; };
+    ASSERT_EQ(PrintWithoutDialog(job), PrintResult::Printed);
+    EXPECT_TRUE(messages.requests().empty());
+    // An image, no framed sheet: no date text on the page.
+    const QString text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_FALSE(text.contains(QStringLiteral("日   付")));
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
+} // namespace

@@ -1,0 +1,255 @@
+// The sheet frame, the dispatcher to the sheet's body and the print fills,
+// drawn on a recording surface whose letter "A" is 110 x 220 twips (11 pt).
+#include "common/message_box.h"
+#include "shell/ui/print_pipeline.h"
+#include "support/recording_print_target.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr PrinterMetrics kMetrics {220, 110};
+constexpr double kLine = 220.0;
+constexpr double kY1 = 2 * kLine + 113.4; // 553.4
+constexpr double kY2 = kY1 + 15309.0;     // 15862.4
+
+// A tag number of 26 Shift-JIS bytes and an issuer name of 40.
+const QString kTag26 = QStringLiteral("FIC-1001A-ﾌﾛｰ計測-ABCDEFGH");
+const QString kIssuer40 = QStringLiteral("オルヴェル計装設計株式会社　技術本部計装");
+
+struct BodyProbe {
+    int calls = 0;
+    QPointF start;
+    double fontSize = 0;
+    QString fontName;
+};
+
+PrintJob TestJob(const QString &calcType, BodyProbe *probe)
+{
+    PrintJob job;
+    job.calcType = calcType;
+    job.tagNo = kTag26;
+    job.issuerName = kIssuer40;
+    job.date = QDate(2026, 12, 14);
+    job.printBody = [probe](PrintTarget &target) {
+        ++probe->calls;
+        probe->start = QPointF(target.currentX(), target.currentY());
+        probe->fontSize = target.fontSize();
+        probe->fontName = target.fontName();
+    };
+    return job;
+}
+
+class PrintFrameTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { gPrintScale = 1.0f; }
+    RecordingMessageSink messages;
+    RecordingPrintTarget target;
+    BodyProbe probe;
+};
+
+void ExpectPoint(const QPointF &actual, double x, double y)
+{
+    EXPECT_NEAR(actual.x(), x, 1e-6);
+    EXPECT_NEAR(actual.y(), y, 1e-6);
+}
+
+TEST_F(PrintFrameTest, PaperFrameGeometry)
+{
+    ASSERT_EQ(ShiftJis::byteLength(kTag26), 26);
+    ASSERT_EQ(ShiftJis::byteLength(kIssuer40), 40);
+    gPrintScale = 1.0f;
+    ASSERT_TRUE(PrintSheet(target, TestJob(QStringLiteral("⊿P Flow"), &probe), kMetrics));
+    EXPECT_EQ(gLineHeight, 220);
+    EXPECT_EQ(gCharWidth, 110);
+
+    // The frame: one outline, 8 pixels wide on paper.
+    ASSERT_EQ(target.boxes.size(), 1u);
+    ExpectPoint(target.boxes[0].from, 1134.0, kY1);
+    ExpectPoint(target.boxes[0].to, 10943.1, kY2);
+    EXPECT_EQ(target.boxes[0].width, 8);
+    EXPECT_EQ(target.boxes[0].style, PrintTarget::BoxStyle::Outline);
+
+    // Heading and footer rules at 8 pixels, divider and date-box rule at 4.
+    ASSERT_EQ(target.lines.size(), 4u);
+    ExpectPoint(target.lines[0].from, 1134.0, kY1 + 4.5 * kLine);
+    ExpectPoint(target.lines[0].to, 10943.1, kY1 + 4.5 * kLine);
+    ExpectPoint(target.lines[1].from, 1134.0, kY2 - 3 * kLine);
+    ExpectPoint(target.lines[1].to, 10943.1, kY2 - 3 * kLine);
+    EXPECT_EQ(target.lines[0].width, 8);
+    EXPECT_EQ(target.lines[1].width, 8);
+    ExpectPoint(target.lines[2].from, 9072.0, kY1);
+    ExpectPoint(target.lines[2].to, 9072.0, kY1 + 4.5 * kLine);
+    ExpectPoint(target.lines[3].from, 9072.0, kY1 + 2.25 * kLine);
+    ExpectPoint(target.lines[3].to, 10943.1, kY1 + 2.25 * kLine);
+    EXPECT_EQ(target.lines[2].width, 4);
+    EXPECT_EQ(target.lines[3].width, 4);
+
+    // The tag number on line 1, ending exactly at X2.
+    const auto *tag = target.findText(kTag26);
+    ASSERT_NE(tag, nullptr);
+    ExpectPoint(tag->topLeft, 10943.1 - 26 * 110.0, kLine);
+    EXPECT_NEAR(tag->topLeft.x() + 26 * 110.0, 10943.1, 1e-6);
+
+    const auto *label = target.findText(QStringLiteral("日   付"));
+    ASSERT_NE(label, nullptr);
+    ExpectPoint(label->topLeft, 9639.0, 3.2 * kLine);
+    const auto *date = target.findText(QStringLiteral("2026年12月14日"));
+    ASSERT_NE(date, nullptr);
+    ExpectPoint(date->topLeft, 9242.1, 5.3 * kLine);
+
+    // The issuer centred by 40 bytes of the 11 pt width, printed at 14 pt.
+    const auto *issuer = target.findText(kIssuer40);
+    ASSERT_NE(issuer, nullptr);
+    ExpectPoint(issuer->topLeft, (10943.1 - 40 * 110.0) / 2, 2 * kLine + 14968.8);
+    EXPECT_DOUBLE_EQ(issuer->fontSize, 14.0);
+
+    // The body starts 25 mm from the left, 5 mm and three lines from the top,
+    // in "ＭＳ 明朝" 11 pt.
+    EXPECT_EQ(probe.calls, 1);
+    ExpectPoint(probe.start, 1417.5, 283.5 + 3 * kLine);
+    EXPECT_DOUBLE_EQ(probe.fontSize, 11.0);
+    EXPECT_EQ(probe.fontName, kMinchoFontName);
+    EXPECT_TRUE(messages.requests().empty());
+}
+
+TEST_F(PrintFrameTest, PreviewClearsThePageAndDrawsThinnerRulesAndSmallerType)
+{
+    gPrintScale = 0.8f;
+    ASSERT_TRUE(PrintSheet(target, TestJob(QStringLiteral("CV"), &probe), kMetrics));
+    ASSERT_EQ(target.boxes.size(), 2u);
+    EXPECT_EQ(target.boxes[0].style, PrintTarget::BoxStyle::Filled);
+    EXPECT_EQ(target.boxes[0].color, QColor(Qt::white));
+    ExpectPoint(target.boxes[0].from, 0, 0);
+    ExpectPoint(target.boxes[0].to, 11907, 16840);
+    EXPECT_EQ(target.boxes[1].width, 3);
+    ASSERT_EQ(target.lines.size(), 4u);
+    EXPECT_EQ(target.lines[0].width, 3);
+    EXPECT_EQ(target.lines[1].width, 3);
+    EXPECT_EQ(target.lines[2].width, 2);
+    EXPECT_EQ(target.lines[3].width, 2);
+    // Positions stay in page twips; only the type is smaller.
+    ExpectPoint(target.boxes[1].from, 1134.0, kY1);
+    const auto *issuer = target.findText(kIssuer40);
+    ASSERT_NE(issuer, nullptr);
+    EXPECT_NEAR(issuer->fontSize, 14.0 * 0.8, 1e-5);
+    EXPECT_NEAR(target.findText(kTag26)->fontSize, 11.0 * 0.8, 1e-5);
+    EXPECT_NEAR(probe.fontSize, 11.0 * 0.8, 1e-5);
+}
+
+TEST_F(PrintFrameTest, OmittedTexts)
+{
+    // An empty tag number and issuer: the frame as usual, no texts for them.
+    PrintJob job = TestJob(QStringLiteral("TW"), &probe);
+    job.tagNo.clear();
+    job.issuerName.clear();
+    ASSERT_TRUE(PrintSheet(target, job, kMetrics));
+    EXPECT_EQ(target.boxes.size(), 1u);
+    EXPECT_EQ(target.lines.size(), 4u);
+    ASSERT_EQ(target.texts.size(), 2u); // the date label and the date
+    EXPECT_EQ(target.texts[0].text, QStringLiteral("日   付"));
+
+    // The property sheet prints no tag number even when one is given.
+    RecordingPrintTarget property;
+    ASSERT_TRUE(PrintSheet(property, TestJob(QStringLiteral("物性推算"), &probe), kMetrics));
+    EXPECT_EQ(property.findText(kTag26), nullptr);
+    EXPECT_NE(property.findText(kIssuer40), nullptr);
+    EXPECT_EQ(probe.calls, 2);
+}
+
+TEST_F(PrintFrameTest, DispatchByCalcType)
+{
+    const QStringList withBody = {"⊿P Flow", "Integral", "Vortex", "TW", "CV", "圧力損失", "制限ｵﾘﾌｨｽ",
+                                  "測温体", "物性推算", "CableDuct"};
+    for (const QString &type : withBody) {
+        RecordingPrintTarget sheet;
+        BodyProbe body;
+        PrintSheet(sheet, TestJob(type, &body), kMetrics);
+        EXPECT_EQ(body.calls, 1) << type.toStdString();
+    }
+    // Other types (the table editors, a near miss) get the frame alone.
+    for (const QString &type : {QStringLiteral("EditCV"), QStringLiteral("Material"), QStringLiteral("⊿P flow")}) {
+        RecordingPrintTarget sheet;
+        BodyProbe body;
+        EXPECT_TRUE(PrintSheet(sheet, TestJob(type, &body), kMetrics));
+        EXPECT_EQ(body.calls, 0) << type.toStdString();
+        EXPECT_EQ(sheet.boxes.size(), 1u);
+    }
+    EXPECT_TRUE(messages.requests().empty());
+}
+
+TEST_F(PrintFrameTest, NoActiveSheetShowsTheMessageAndDrawsNothing)
+{
+    EXPECT_FALSE(PrintSheet(target, TestJob(QString(), &probe), kMetrics));
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].text, QStringLiteral("印刷対象がありません。"));
+    EXPECT_EQ(messages.requests()[0].title, QStringLiteral("印刷"));
+    EXPECT_EQ(messages.requests()[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(messages.requests()[0].icon, MessageIcon::None);
+    EXPECT_TRUE(target.texts.empty());
+    EXPECT_TRUE(target.boxes.empty());
+    EXPECT_EQ(probe.calls, 0);
+}
+
+TEST_F(PrintFrameTest, SpacerPrintsOneEmptyLineInItsSizeAndRestoresElevenPoints)
+{
+    for (const float scale : {1.0f, 0.8f}) {
+        gPrintScale = scale;
+        RecordingPrintTarget sheet;
+        sheet.moveTo(1417.5, 1000.0);
+        PrintSpacer(sheet, 6);
+        EXPECT_NEAR(sheet.currentY(), 1000.0 + 6 * scale * 20.0, 1e-4);
+        EXPECT_DOUBLE_EQ(sheet.currentX(), 0.0);
+        EXPECT_NEAR(sheet.fontSize(), 11.0 * scale, 1e-5);
+        EXPECT_TRUE(sheet.texts.empty());
+    }
+}
+
+TEST(PrintTargetTest, LinesAndColumns)
+{
+    RecordingPrintTarget sheet;
+    sheet.setFontSize(11);
+    sheet.moveTo(500, 1000);
+    sheet.printOn(QStringLiteral("ab"));
+    EXPECT_DOUBLE_EQ(sheet.currentX(), 500 + 2 * 110.0);
+    sheet.print(QStringLiteral("c"));
+    EXPECT_DOUBLE_EQ(sheet.currentX(), 0.0);
+    EXPECT_DOUBLE_EQ(sheet.currentY(), 1220.0);
+    // Column c starts (c - 1) half-width characters from the page edge.
+    sheet.tab(18);
+    EXPECT_DOUBLE_EQ(sheet.currentX(), 17 * 110.0);
+    EXPECT_DOUBLE_EQ(sheet.currentY(), 1220.0);
+    // A position past the column goes to the column on the next line.
+    sheet.setCurrentX(3000);
+    sheet.tab(13);
+    EXPECT_DOUBLE_EQ(sheet.currentX(), 12 * 110.0);
+    EXPECT_DOUBLE_EQ(sheet.currentY(), 1440.0);
+}
+
+TEST(PrintFillTest, BlankCounts)
+{
+    // A value of four characters in a field of 38: 34 blanks.
+    EXPECT_EQ(FillBlanks(38, QStringLiteral("1234")).size(), 34);
+    // Full-width characters count one each.
+    EXPECT_EQ(FillBlanks(38, QStringLiteral("流量計")).size(), 35);
+    // By bytes: 10 half-width or 5 full-width characters give 33 blanks; 7
+    // bytes give 34.5, so 34; 5 bytes give 35.5, so 36.
+    EXPECT_EQ(FillBlanksByBytes(38, QStringLiteral("FT-1001-AB")).size(), 33);
+    EXPECT_EQ(FillBlanksByBytes(38, QStringLiteral("流量計測点")).size(), 33);
+    EXPECT_EQ(FillBlanksByBytes(38, QStringLiteral("FT-1001")).size(), 34);
+    EXPECT_EQ(FillBlanksByBytes(38, QStringLiteral("FT-10")).size(), 36);
+    EXPECT_TRUE(FillBlanks(38, QString()).size() == 38);
+    // A value longer than its field is printed whole, without blanks.
+    EXPECT_TRUE(FillBlanks(38, QString(45, QLatin1Char('9'))).isEmpty());
+    EXPECT_TRUE(FillBlanksByBytes(38, QString(40, QChar(0x6D41))).isEmpty());
+    EXPECT_TRUE(FillBlanks(0, QStringLiteral("x")).isEmpty());
+}
+
+TEST(PrintDateTest, LongJapaneseDate)
+{
+    EXPECT_EQ(LongJapaneseDate(QDate(2026, 12, 14)), QStringLiteral("2026年12月14日"));
+    EXPECT_EQ(LongJapaneseDate(QDate(2027, 1, 5)), QStringLiteral("2027年1月5日"));
+}
+
+} // namespace
