@@ -9,13 +9,14 @@
 #   properties_ui     the property sheet, the fluid picker, the pickers
 #   sheet             a sheet's calculation and record layout (no windows)
 #   sheet_ui          a sheet's windows, record binding and printout
-#   export            the workbook writer
+#   export            the workbook writer (no windows)
+#   export_ui         the export window
 #   program           Orvelsuite and Orvelconv
 #
 # Two sheets never link each other: what both need moves down a layer.
 
-set(ORVEL_LAYERS common properties shell shell_ui sheet_kit properties_ui sheet sheet_ui export program)
-set(ORVEL_WINDOW_LAYERS shell_ui sheet_kit properties_ui sheet_ui program)
+set(ORVEL_LAYERS common properties shell shell_ui sheet_kit properties_ui sheet sheet_ui export export_ui program)
+set(ORVEL_WINDOW_LAYERS shell_ui sheet_kit properties_ui sheet_ui export_ui program)
 set_property(GLOBAL PROPERTY ORVEL_LAYERED_TARGETS "")
 
 # orvel_library(<target> LAYER <layer> SOURCES <files>... LINKS <targets>...)
@@ -24,8 +25,14 @@ function(orvel_library target)
   if(NOT ARG_LAYER IN_LIST ORVEL_LAYERS)
     message(FATAL_ERROR "${target}: unknown layer '${ARG_LAYER}'")
   endif()
-  add_library(${target} STATIC ${ARG_SOURCES})
-  target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  if(ARG_SOURCES)
+    add_library(${target} STATIC ${ARG_SOURCES})
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  else()
+    # A subsystem folder not filled yet.
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE ${ARG_LINKS})
+  endif()
   orvel_set_layer(${target} ${ARG_LAYER})
 endfunction()
 
