@@ -1,17 +1,13 @@
 // Orvelsuite: the main program. The splash window runs the start-up sequence
 // (settings, program folder, help file, reference data); the main window
 // takes over when it hands over.
-#include "flow_elements/ui/frm_orifice.h"
-#include "properties/ui/frm_fluid_name_display.h"
-#include "properties/ui/frm_property_estimation.h"
+#include "flow_elements/ui/orifice_registration.h"
+#include "properties/ui/property_windows_registration.h"
 #include "shell/reference_load_steps.h"
 #include "shell/settings_store.h"
-#include "shell/tag_table.h"
 #include "shell/ui/desktop_dialogs.h"
 #include "shell/ui/frm_mdi.h"
 #include "shell/ui/frm_splash.h"
-#include "shell/ui/sheet_activation.h"
-#include "shell/ui/sheet_registry.h"
 #include "shell/ui/shell_session.h"
 
 #include <QApplication>
@@ -24,35 +20,12 @@
 namespace {
 
 // The calculation sheets and table editors join the main window here, each
-// through RegisterSheet (sheet_registry.h) under its window name. A window
-// not registered keeps its menu item and toolbar button disabled.
+// through its library's registration function (shell/ui/sheet_registry.h).
+// A window not registered keeps its menu item and toolbar button disabled.
 void RegisterSheets()
 {
-    RegisterSheet({
-        .formName = QStringLiteral("frmOrifice"),
-        .create = [] { return new FrmOrifice; },
-        .calcForm = {}, // the sheet is its own CalcForm
-        .activated = [](QWidget *window) { static_cast<FrmOrifice *>(window)->Form_Activate(); },
-        .presetElementType = [](std::int16_t elementType) { gElementType = elementType; },
-    });
-    RegisterSheet({
-        .formName = QStringLiteral("frm物性"),
-        .create = [] { return new frmPropertyEstimation; },
-        .calcForm = {},
-        .activated = [](QWidget *window) { static_cast<frmPropertyEstimation *>(window)->Form_Activate(); },
-        .presetElementType = {},
-    });
-    // The fluid picker places itself beside the main window.
-    RegisterFluidPicker([](QWidget *mainWindow) -> QWidget * { return ShowFluidPickerWindow(mainWindow); });
-
-    // The main window switches the commands and gives the menu item back
-    // when the sheet closes; the sheet asks for the fluid picker and keeps
-    // its list in step with the phase, and closes it when it closes.
-    OrificeSheetHooks orificeHooks;
-    orificeHooks.showFluidPicker = [] { ShowFluidPicker(); };
-    orificeHooks.phaseChanged = [](std::int16_t) { RefillFluidPicker(); };
-    orificeHooks.unloaded = [](const QString &) { CloseFluidPicker(); };
-    SetOrificeSheetHooks(std::move(orificeHooks));
+    RegisterPropertyWindows();
+    RegisterOrificeSheet();
 }
 
 } // namespace
@@ -67,9 +40,6 @@ int main(int argc, char **argv)
 
     SettingsStore settings;
     SetAppSettings(&settings);
-
-    // The fluid picker writes into the sheet of the active type.
-    SetActiveCalcTypeSource([] { return gCalcType; });
 
     RegisterSheets();
 

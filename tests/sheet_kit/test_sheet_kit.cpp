@@ -5,6 +5,7 @@
 #include "common/message_box.h"
 #include "properties/reference_tables.h"
 #include "sheet_kit/pipe_inner_diameter.h"
+#include "sheet_kit/record_loading.h"
 #include "sheet_kit/sheet_actions.h"
 #include "sheet_kit/sheet_controls.h"
 
@@ -83,4 +84,57 @@ TEST(PipeInnerDiameter, OuterDiameterLessTwoWalls)
     // Beyond the table: a calculation failure for the caller to show.
     EXPECT_THROW(PipeInnerDiameter(25, 0), CalcError);
     ResetReferenceTables();
+}
+
+TEST(RecordLoad, BadFieldsAreLeftEmptyAndNamedInOneMessage)
+{
+    QWidget sheet;
+    auto *flow = new SheetTextBox(QStringLiteral("txt流量"), KeyFilter::Unsigned, &sheet);
+    auto *unit = new SheetComboBox(QStringLiteral("cbo流量単位"), SheetComboBox::Keys::Silent, &sheet);
+    unit->setItems({QStringLiteral("kg/h"), QStringLiteral("t/h")});
+    int handled = 0;
+    QObject::connect(flow, &QLineEdit::textChanged, [&] { ++handled; });
+    QObject::connect(unit, &SheetComboBox::clicked, [&] { ++handled; });
+
+    RecordLoad load(QStringLiteral("FE-101"), [](int field) { return QStringLiteral("項目%1").arg(field); });
+    std::optional<double> density = 1.0;
+    {
+        const HandlersBlocked blocked(&sheet);
+        flow->setText(QStringLiteral("1200"));
+        EXPECT_FALSE(load.position(4, QStringLiteral("7"), unit));
+        EXPECT_TRUE(load.position(5, QStringLiteral("1"), unit));
+        EXPECT_FALSE(load.field(6, QStringLiteral("1") + QString(400, QLatin1Char('0')),
+                                [&](const QString &text) { density = StoredNumber(text); }));
+        EXPECT_FALSE(load.position(7, QStringLiteral("abc"), unit));
+    }
+    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(unit->currentIndex(), -1);
+    EXPECT_EQ(density, 1.0);
+    EXPECT_EQ(load.failedFields(), (QList<int> {4, 6, 7}));
+
+    RecordingMessageSink messages;
+    load.reportFailures();
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("FE-101")));
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("項目 7（項目7）：「abc」")));
+
+    // The handlers run again once loading is over.
+    flow->setText(QStringLiteral("1300"));
+    EXPECT_EQ(handled, 1);
+}
+
+TEST(RecordLoad, StoredPositionsAndNumbers)
+{
+    SheetComboBox list(QStringLiteral("cbo"), SheetComboBox::Keys::Pass);
+    list.setItems({QStringLiteral("a"), QStringLiteral("b")});
+    SelectStoredPosition(&list, QStringLiteral("1"));
+    EXPECT_EQ(list.currentIndex(), 1);
+    SelectStoredPosition(&list, QString());
+    EXPECT_EQ(list.currentIndex(), -1);
+    SelectStoredPosition(&list, QStringLiteral("-1"));
+    EXPECT_EQ(list.currentIndex(), -1);
+    EXPECT_THROW(SelectStoredPosition(&list, QStringLiteral("2")), RecordFieldError);
+    EXPECT_THROW(SelectStoredPosition(&list, QStringLiteral("0.5")), RecordFieldError);
+    EXPECT_EQ(StoredNumber(QString()), std::nullopt);
+    EXPECT_EQ(StoredNumber(QStringLiteral("12.5")), 12.5);
 }

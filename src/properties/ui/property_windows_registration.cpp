@@ -1,0 +1,21 @@
+#include "properties/ui/property_windows_registration.h"
+
+#include "properties/ui/frm_fluid_name_display.h"
+#include "properties/ui/frm_property_estimation.h"
+#include "shell/tag_table.h"
+#include "shell/ui/sheet_registry.h"
+
+void RegisterPropertyWindows()
+{
+    RegisterSheet({
+        .formName = QStringLiteral("frm物性"),
+        .create = [] { return new frmPropertyEstimation; },
+        .calcForm = {},
+        .activated = [](QWidget *window) { static_cast<frmPropertyEstimation *>(window)->Form_Activate(); },
+        .presetElementType = {},
+    });
+    // The fluid picker places itself beside the main window and writes into
+    // the sheet of the active type.
+    RegisterFluidPicker([](QWidget *mainWindow) -> QWidget * { return ShowFluidPickerWindow(mainWindow); });
+    SetActiveCalcTypeSource([] { return gCalcType; });
+}
