@@ -1,15 +1,14 @@
 #include "sheet_kit/pipe_inner_diameter.h"
 
 #include "common/message_box.h"
-#include "properties/reference_tables.h"
+#include "properties/pipe_lookup.h"
 
 float PipeInnerDiameter(int size, int schedule)
 {
     if (size < 0 || schedule < 0)
         return 0.0f;
-    const float wall = gPipeTable(size, schedule + 1);
-    if (wall > 0.0f)
-        return gPipeTable(size, 0) - 2.0f * wall;
+    if (const std::optional<PipeDimensions> pipe = LookUpPipe(size, schedule))
+        return pipe->innerDiameter();
     ShowMessage(QStringLiteral("該当の配管はありません。"));
     return 0.0f;
 }

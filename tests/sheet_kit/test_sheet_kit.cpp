@@ -81,8 +81,10 @@ TEST(PipeInnerDiameter, OuterDiameterLessTwoWalls)
     EXPECT_EQ(PipeInnerDiameter(8, 3), 0.0f);
     EXPECT_EQ(messages.lastText(), QStringLiteral("該当の配管はありません。"));
 
-    // Beyond the table: a calculation failure for the caller to show.
-    EXPECT_THROW(PipeInnerDiameter(25, 0), CalcError);
+    messages.clear();
+    EXPECT_EQ(PipeInnerDiameter(25, 7), 0.0f);
+    EXPECT_EQ(PipeInnerDiameter(8, 15), 0.0f);
+    EXPECT_EQ(messages.requests().size(), 2u);
     ResetReferenceTables();
 }
 
