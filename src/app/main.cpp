@@ -36,6 +36,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Orvelsuite"));
     QApplication::setApplicationVersion(QStringLiteral("3.0.0"));
 
+    InstallQtJapaneseTranslations(app);
     InstallDesktopDialogs();
 
     SettingsStore settings;
