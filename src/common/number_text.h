@@ -10,7 +10,9 @@
 // ignored, then the longest start that forms a number is read (sign, digits
 // with one decimal point, exponent with E or D; &H and &O prefixes for
 // hexadecimal and octal integers). A comma ends the number; no number reads
-// as 0.
+// as 0. A number beyond the range of a double raises CalcError Overflow,
+// except the largest doubles as PlainNumberText writes them (rounded up in
+// the 15th digit), which read as the largest double.
 double LeadingNumber(const QString &text);
 
 // The text as a whole, blanks around it allowed, read as a number; raises

@@ -180,13 +180,18 @@ LoadResult LoadMaterials()
         if (!r.atEnd())
             target = r.text();
     };
-    while (!r.atEnd()) {
-        for (int m = 0; m <= 7; ++m)
-            readInto(gMaterialName(m));
-        for (int m = 0; m <= 7; ++m)
-            for (int fit = 0; fit <= 7; ++fit)
-                for (int item = 0; item <= 5; ++item)
-                    readInto(gMaterial(m, fit, item));
+    try {
+        while (!r.atEnd()) {
+            for (int m = 0; m <= 7; ++m)
+                readInto(gMaterialName(m));
+            for (int m = 0; m <= 7; ++m)
+                for (int fit = 0; fit <= 7; ++fit)
+                    for (int item = 0; item <= 5; ++item)
+                        readInto(gMaterial(m, fit, item));
+        }
+    } catch (const DataFileError &) {
+        // A file cut inside its last text: what came before it stays, as in
+        // a short file.
     }
     return LoadResult::success();
 }
@@ -200,7 +205,16 @@ LoadResult LoadAllReferenceData(const PipeTableFilePicker &pickPipeTableFile)
         LoadCableData, LoadConvertTables,
     };
     for (const auto &load : loaders) {
-        LoadResult result = load();
+        LoadResult result;
+        try {
+            result = load();
+        } catch (const DataFileError &error) {
+            result = LoadResult::failure(failureText(error));
+        } catch (const CalcError &error) {
+            result = LoadResult::failure(error.message());
+        } catch (const std::exception &error) {
+            result = LoadResult::failure(ExceptionText(error));
+        }
         if (!result.ok) {
             result.message += QStringLiteral("\nプログラムを終了します。");
             return result;
@@ -242,7 +256,7 @@ LoadResult LoadIntegralData()
         for (int i = 0; i <= 5; ++i) {
             gInteOrificeName(0, i) = r.text();
             gInteBoreText(0, i) = r.text();
-            gInteBore(0, i) = checked::toFloat(LeadingNumber(gInteBoreText(0, i)));
+            gInteBore(0, i) = r.float32Of(gInteBoreText(0, i));
             gInteBeta(0, i) = gInteBore(0, i) / 14.0f;
         }
         for (int m = 0; m <= 2; ++m) {
@@ -265,17 +279,17 @@ LoadResult LoadIntegralData()
         for (int i = 0; i <= 5; ++i) {
             gInteOrificeName(1, i) = r.text();
             gInteBoreText(1, i) = r.text();
+            gInteBore(1, i) = r.float32Of(gInteBoreText(1, i));
             gInteBeta(1, i) = r.float32();
             gInteFlowCoef(i) = r.float32();
             gInteReMin(i) = r.float32();
-            gInteBore(1, i) = checked::toFloat(LeadingNumber(gInteBoreText(1, i)));
         }
         // Model 2: seven orifices in a 13 mm body.
         gInteSectionName(2) = r.text();
         for (int i = 0; i <= 6; ++i) {
             gInteOrificeName(2, i) = r.text();
             gInteBoreText(2, i) = r.text();
-            gInteBore(2, i) = checked::toFloat(LeadingNumber(gInteBoreText(2, i)));
+            gInteBore(2, i) = r.float32Of(gInteBoreText(2, i));
             gInteBeta(2, i) = gInteBore(2, i) / 13.0f;
         }
         for (int ph = 0; ph <= 1; ++ph)

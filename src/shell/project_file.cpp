@@ -28,7 +28,8 @@ void showEmptyTableMessage()
 
 bool ConfirmUnencodableText(const Array2<QString> &table, int lastRow)
 {
-    QList<char32_t> characters;
+    QList<char32_t> missing;
+    QString changing;
     for (int row = table.lower(0); row <= lastRow; ++row) {
         for (int field = table.lower(1); field <= table.upper(1); ++field) {
             const QString &text = table(row, field);
@@ -38,19 +39,28 @@ bool ConfirmUnencodableText(const Array2<QString> &table, int lastRow)
             if (ascii)
                 continue;
             for (char32_t c : ShiftJis::unencodableCharacters(text).toUcs4())
-                if (!characters.contains(c))
-                    characters.append(c);
+                if (!missing.contains(c))
+                    missing.append(c);
+            for (QChar c : ShiftJis::changingCharacters(text))
+                if (!changing.contains(c))
+                    changing.append(c);
         }
     }
-    if (characters.isEmpty())
+    if (missing.isEmpty() && changing.isEmpty())
         return true;
-    const QString missing = QString::fromUcs4(characters.constData(), characters.size());
-    const MessageAnswer answer = ShowMessage(
-        QStringLiteral("次の文字はファイルに保存できないため「?」に置き換わります。\r\n%1\r\n"
-                       "このまま保存しますか")
-            .arg(missing),
-        QString(), MessageButtons::YesNo, MessageIcon::Warning);
-    return answer == MessageAnswer::Yes;
+    QString text;
+    if (!missing.isEmpty())
+        text += QStringLiteral("次の文字はファイルに保存できないため「?」に置き換わります。\r\n%1\r\n")
+                    .arg(QString::fromUcs4(missing.constData(), missing.size()));
+    if (!changing.isEmpty()) {
+        QStringList pairs;
+        for (QChar c : changing)
+            pairs << QString(c) + QStringLiteral("→") + ShiftJis::storedForm(QString(c));
+        text += QStringLiteral("次の文字はファイルでは似た別の文字に置き換わります。\r\n%1\r\n")
+                    .arg(pairs.join(QStringLiteral("　")));
+    }
+    text += QStringLiteral("このまま保存しますか");
+    return ShowMessage(text, QString(), MessageButtons::YesNo, MessageIcon::Warning) == MessageAnswer::Yes;
 }
 
 void ConvertOldRecord(Array2<QString> &table, int row, bool oldControlValveLayout)

@@ -52,8 +52,9 @@ QByteArray ProjectFileBytes(const Array2<QString> &table, int tagCount);
 QString ProjectTitle(const QString &path);
 
 // Before a save: when rows lower..lastRow of a table hold characters that
-// Shift-JIS cannot hold, names them and asks whether to save them as "?".
-// True to go on.
+// Shift-JIS cannot hold, or that it holds only as a look-alike, names them
+// (with the look-alike each becomes) and asks whether to save so. True to go
+// on.
 bool ConfirmUnencodableText(const Array2<QString> &table, int lastRow);
 
 // Reads the file at path. On success the table, gTagCount, gProjectFile
