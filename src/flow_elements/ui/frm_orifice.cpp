@@ -693,32 +693,53 @@ void FrmOrifice::cbo流体_Click()
     // The phase first, so that the boxes emptied below convert as the new
     // phase's entries.
     gFluidPhase = std::int16_t(phase);
-    const bool gas = phase == kPhaseGas;
-
-    if (!gas)
+    if (phase != kPhaseGas) {
         txt相対湿度->clear();
-    setBoxEnabled(txt相対湿度, gas);
-    if (!gas)
         txt飽和水蒸気圧->clear();
-    setBoxEnabled(txt飽和水蒸気圧, false);
-    if (!gas)
         txt偏差係数->clear();
-    setBoxEnabled(txt偏差係数, gas);
+    }
     if (phase == kPhaseLiquid)
         txt比熱比->clear();
-    setBoxEnabled(txt比熱比, phase != kPhaseLiquid);
+    arrangeForPhase(phase);
 
+    if (Hooks().phaseChanged)
+        Hooks().phaseChanged(std::int16_t(phase));
+    ClearOrificeResults();
+}
+
+void FrmOrifice::arrangeForPhase(int phase)
+{
+    const bool gas = phase == kPhaseGas;
+    setBoxEnabled(txt相対湿度, gas);
+    setBoxEnabled(txt偏差係数, gas);
+    setBoxEnabled(txt比熱比, phase == kPhaseGas || phase == kPhaseSteam);
     for (int p = kPhaseLiquid; p <= kPhaseSteam; ++p) {
         flowUnitList(p)->setVisible(p == phase);
         densityUnitList(p)->setVisible(p == phase);
     }
-    lbl常用流量単位->setText(flowUnitList(phase)->currentText());
+    const SheetComboBox *flowUnits = flowUnitList(phase);
+    lbl常用流量単位->setText(flowUnits ? flowUnits->currentText() : QString());
     cbo粘性係数単位->setToolTip(gas ? QStringLiteral("[cst]はサポートしていません") : QString());
-    optWetBase->setVisible(false);
-    optDryBase->setVisible(false);
+    showHumidityControls();
+}
 
-    if (Hooks().phaseChanged)
-        Hooks().phaseChanged(std::int16_t(phase));
+bool FrmOrifice::showHumidityControls()
+{
+    // A number beyond range is not 0: the box stays humid until the
+    // calculation reports the number.
+    const BlockNumber value = QuietHumidity(txt相対湿度);
+    const bool humid = (value.isEmpty() || value.value() != 0.0) && cbo流体->currentIndex() == kPhaseGas;
+    optWetBase->setVisible(humid);
+    optDryBase->setVisible(humid);
+    setBoxEnabled(txt飽和水蒸気圧, humid);
+    return humid;
+}
+
+void FrmOrifice::clearForLoading()
+{
+    for (SheetTextBox *b : findChildren<SheetTextBox *>())
+        b->clear();
+    optWetBase->setChecked(true);
     ClearOrificeResults();
 }
 
@@ -754,9 +775,14 @@ void FrmOrifice::flowUnit_Click(SheetComboBox *combo)
 
 void FrmOrifice::cbo設計差圧単位_Click()
 {
+    showDiffPressUnit();
+    ClearOrificeResults();
+}
+
+void FrmOrifice::showDiffPressUnit()
+{
     lbl差圧結果単位->setText(cbo設計差圧単位->currentText());
     lbl永久圧損単位->setText(cbo設計差圧単位->currentText());
-    ClearOrificeResults();
     gDiffPressUnit = std::int16_t(cbo設計差圧単位->currentIndex());
 }
 
@@ -877,15 +903,9 @@ void FrmOrifice::cbo粘性係数単位_Click()
 
 void FrmOrifice::txt相対湿度_Change()
 {
-    // A number beyond range is not 0: the box stays humid until the
-    // calculation reports the number.
     const BlockNumber value = QuietHumidity(txt相対湿度);
-    const bool humid = (value.isEmpty() || value.value() != 0.0) && gFluidPhase == kPhaseGas;
-    optWetBase->setVisible(humid);
-    optDryBase->setVisible(humid);
-    if (!humid)
+    if (!showHumidityControls())
         txt飽和水蒸気圧->clear();
-    setBoxEnabled(txt飽和水蒸気圧, humid);
     // The humidity of this sheet in both cases, so that a dry gas called back
     // after a humid one prints and calculates as dry.
     gRelHumidity = float(value.value());
