@@ -306,7 +306,9 @@ void FrmOrifice::layOutControls()
 
     // Inputs: caption, box, unit.
     auto *inputs = new QGroupBox(QStringLiteral("入力データ"), this);
+    inputs->setObjectName(QStringLiteral("fraInputs"));
     auto *in = new QGridLayout(inputs);
+    m_inputGrid = in;
     int row = 0;
     auto addRow = [&](QWidget *label, QWidget *field, QWidget *unit = nullptr, QWidget *extra = nullptr) {
         in->addWidget(label, row, 0);
@@ -334,6 +336,7 @@ void FrmOrifice::layOutControls()
     in->addWidget(cbo密度単位S, row - 1, 2);
     addRow(lbl粘性係数, txt粘性係数, cbo粘性係数単位);
     auto *basis = new QWidget(this);
+    basis->setObjectName(QStringLiteral("fraBasis"));
     auto *basisLayout = new QHBoxLayout(basis);
     basisLayout->setContentsMargins(0, 0, 0, 0);
     basisLayout->addWidget(optWetBase);
@@ -585,6 +588,29 @@ void FrmOrifice::Form_Load()
 
     gBoreFromDP = true;
     opt差圧To絞り径_Click();
+    fixInputColumns();
+}
+
+void FrmOrifice::fixInputColumns()
+{
+    // The unit column as wide as the widest list of any phase, and room kept
+    // for the Wet/Dry options of a humid gas, so that no phase and no option
+    // shown moves a box or squeezes a caption.
+    int unitWidth = 0;
+    for (SheetComboBox *units : {cbo流量単位L, cbo流量単位G, cbo流量単位S, cbo圧力単位, cbo温度単位, cbo密度単位L,
+                                 cbo密度単位G, cbo密度単位S, cbo粘性係数単位, cbo飽和水蒸気圧単位, cbo設計差圧単位,
+                                 cboSchedule})
+        unitWidth = std::max(unitWidth, units->sizeHint().width());
+    m_inputGrid->setColumnMinimumWidth(2, unitWidth);
+    const QFontMetrics metrics(font());
+    const int optionsWidth = optWetBase->sizeHint().width() + optDryBase->sizeHint().width()
+                           + metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
+    m_inputGrid->setColumnMinimumWidth(3, optionsWidth);
+    for (QRadioButton *option : {optWetBase, optDryBase}) {
+        QSizePolicy policy = option->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        option->setSizePolicy(policy);
+    }
 }
 
 void FrmOrifice::Form_Activate()

@@ -21,6 +21,7 @@
 
 class PrintTarget;
 class QButtonGroup;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -292,6 +293,10 @@ private:
     QString m_standardFlag = QStringLiteral("1");
     BlockNumber m_densityIn;
     BlockNumber m_densityOp;
+    // Column widths of the input grid that no phase changes.
+    void fixInputColumns();
+
+    QGridLayout *m_inputGrid = nullptr;
     QButtonGroup *m_basisGroup = nullptr;
     QButtonGroup *m_modeGroup = nullptr;
 };
