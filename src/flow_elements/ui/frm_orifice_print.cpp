@@ -45,10 +45,11 @@ class BodyPrinter
 public:
     explicit BodyPrinter(PrintTarget &target) : m_target(target) {}
 
+    // A line never runs through the frame: a long value is cut at its rule.
     void line(const QString &text, int column = kLineColumn)
     {
         m_target.tab(column);
-        m_target.print(text);
+        m_target.print(CutAtFrame(m_target, text));
     }
     void lineWithSpacer(const QString &text)
     {
@@ -199,8 +200,8 @@ void FrmOrifice::PrintOrifice(PrintTarget &target) const
         Filled(QStringLiteral("永 久 圧 力 損 失"), 38, lbl永久圧損R->text(), kFour + lbl永久圧損単位->text()));
 
     target.tab(kLineColumn);
-    target.printOn(Filled(QStringLiteral("使 用 流 量 範 囲"), 33, lbl使用下限->text(),
-                          QStringLiteral(" ％FS") + QStringLiteral("  ～  ")));
+    target.printOn(CutAtFrame(target, Filled(QStringLiteral("使 用 流 量 範 囲"), 33, lbl使用下限->text(),
+                                             QStringLiteral(" ％FS") + QStringLiteral("  ～  "))));
     if (!lbl使用上限->text().isEmpty())
-        target.print(lbl使用上限->text() + QStringLiteral(" ％FS"));
+        target.print(CutAtFrame(target, lbl使用上限->text() + QStringLiteral(" ％FS")));
 }
