@@ -1293,12 +1293,40 @@ bool FrmOrifice::ReadOrificeInputs(OrificeInputs &in)
     return true;
 }
 
+bool FrmOrifice::RequiredEntriesGiven()
+{
+    // Each of these divides or takes a root in the calculation: an empty box
+    // or a zero is named before the calculation starts.
+    const bool boreFromDP = opt差圧To絞り径->isChecked();
+    return CheckRequiredBoxes({{txt目盛流量, QStringLiteral("目盛流量")},
+                               {txt常用流量, QStringLiteral("常用流量")},
+                               {txt密度, QStringLiteral("密度")},
+                               {txt粘性係数, QStringLiteral("粘性係数")},
+                               {txt配管内径, QStringLiteral("配管内径")},
+                               boreFromDP ? RequiredBox {txt設計差圧, QStringLiteral("設計差圧")}
+                                          : RequiredBox {txt絞り径, QStringLiteral("絞り径")}});
+}
+
+bool FrmOrifice::KappaFitsTheElement(const OrificeInputs &in)
+{
+    // The expansibility of nozzles and venturi tubes divides by κ − 1.
+    const bool isentropicForm = in.elementType >= ElementType::IsaNozzle && in.elementType <= ElementType::Last;
+    if (in.fluidPhase == kPhaseLiquid || !isentropicForm || in.kappa > 1.0)
+        return true;
+    ShowMessage(QStringLiteral("比熱比は1より大きい値を入力してください。"), QString(), MessageButtons::Ok,
+                MessageIcon::Warning);
+    txt比熱比->setFocus();
+    return false;
+}
+
 void FrmOrifice::cmd計算_Click()
 {
     ClearOrificeResults();
+    if (!RequiredEntriesGiven())
+        return;
     try {
         OrificeInputs in;
-        if (!ReadOrificeInputs(in))
+        if (!ReadOrificeInputs(in) || !KappaFitsTheElement(in))
             return;
         const OrificeResult result = RunOrificeCalculation(in);
         if (!result.hasResults)

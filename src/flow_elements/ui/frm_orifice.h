@@ -257,7 +257,12 @@ private:
     void moveFocusOnEnter(QWidget *from);
 
     // The calculation.
+    // The boxes the calculation cannot do without are filled with numbers
+    // above zero; otherwise the first one missing is named.
+    bool RequiredEntriesGiven();
     bool ReadOrificeInputs(struct OrificeInputs &in);
+    // A nozzle or venturi tube needs κ above 1 for a gas or steam.
+    bool KappaFitsTheElement(const struct OrificeInputs &in);
     void showFluidPicker();
     SheetComboBox *flowUnitList(int phase) const;
     SheetComboBox *densityUnitList(int phase) const;
