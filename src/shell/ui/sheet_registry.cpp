@@ -24,6 +24,12 @@ ToolWindowFactory &fluidPicker()
     return factory;
 }
 
+ToolWindowFactory &pipeWeightTable()
+{
+    static ToolWindowFactory factory;
+    return factory;
+}
+
 } // namespace
 
 bool RegisterSheet(SheetRegistration registration)
@@ -58,6 +64,7 @@ void ClearSheetRegistry()
     sheets().clear();
     unitConverter() = {};
     fluidPicker() = {};
+    pipeWeightTable() = {};
 }
 
 void RegisterUnitConverter(ToolWindowFactory create)
@@ -70,6 +77,11 @@ void RegisterFluidPicker(ToolWindowFactory create)
     fluidPicker() = std::move(create);
 }
 
+void RegisterPipeWeightTable(ToolWindowFactory create)
+{
+    pipeWeightTable() = std::move(create);
+}
+
 const ToolWindowFactory &UnitConverterFactory()
 {
     return unitConverter();
@@ -78,4 +90,9 @@ const ToolWindowFactory &UnitConverterFactory()
 const ToolWindowFactory &FluidPickerFactory()
 {
     return fluidPicker();
+}
+
+const ToolWindowFactory &PipeWeightTableFactory()
+{
+    return pipeWeightTable();
 }

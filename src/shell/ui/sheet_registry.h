@@ -66,11 +66,13 @@ const std::vector<SheetRegistration> &RegisteredSheets();
 void ClearSheetRegistry();
 
 // Windows outside the child windows that the shell places and shows: the
-// unit-conversion tool and the fluid picker. Each function returns the
-// tool's window, created for the main window as its owner (or the one already
-// open); the shell places it and shows it.
+// unit-conversion tool, the fluid picker and the pipe weight table. Each
+// function returns the tool's window, created for the main window as its
+// owner (or the one already open); the shell places it and shows it.
 using ToolWindowFactory = std::function<QWidget *(QWidget *mainWindow)>;
 void RegisterUnitConverter(ToolWindowFactory create);
 void RegisterFluidPicker(ToolWindowFactory create);
+void RegisterPipeWeightTable(ToolWindowFactory create);
 const ToolWindowFactory &UnitConverterFactory();
 const ToolWindowFactory &FluidPickerFactory();
+const ToolWindowFactory &PipeWeightTableFactory();

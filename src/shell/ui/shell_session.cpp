@@ -162,6 +162,8 @@ MainWindowCommands ShellSession::commands()
                 m_activation->ShowUnitConverter();
         };
     }
+    if (PipeWeightTableFactory())
+        commands.showPipeWeight = [this] { ShowPipeWeight(); };
     commands.editIssuerName = [this] { EditIssuerName(); };
     commands.editUserPrograms = [this] { EditUserPrograms(); };
     commands.showAbout = [this] { ShowAbout(); };
@@ -374,6 +376,19 @@ void ShellSession::ShowPreview()
 void ShellSession::ShowAbout()
 {
     ShowAboutDialog(m_main);
+}
+
+void ShellSession::ShowPipeWeight()
+{
+    const ToolWindowFactory &create = PipeWeightTableFactory();
+    if (!create)
+        return;
+    QWidget *table = create(m_main);
+    if (!table)
+        return;
+    table->show();
+    table->raise();
+    table->activateWindow();
 }
 
 void ShellSession::EditIssuerName()

@@ -97,6 +97,9 @@ public:
     void HardCopy();
     void ShowPreview();
 
+    // The pipe weight table, not modal (the one open comes to the front).
+    void ShowPipeWeight();
+
     void ShowAbout();
     void EditIssuerName();
     void EditUserPrograms();
