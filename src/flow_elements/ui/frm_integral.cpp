@@ -1,6 +1,5 @@
 #include "flow_elements/ui/frm_integral.h"
 
-#include "common/checked_math.h"
 #include "common/number_text.h"
 #include "common/vb_color.h"
 #include "flow_elements/integral_record.h"
@@ -35,13 +34,6 @@ constexpr long long kTitleBackColor = 13417386; // &HCCBBAA
 QString OptionalText(const std::optional<double> &value)
 {
     return value ? PlainNumberText(*value) : QString();
-}
-
-// The relative humidity of a box as the 32-bit value the block holds; a
-// number beyond range leaves it empty.
-BlockNumber QuietHumidity(const QLineEdit *box)
-{
-    return QuietConversion([box] { return std::optional<double>(checked::toFloat(BoxValue(box))); });
 }
 
 bool IsHumid(const BlockNumber &humidity)
@@ -136,6 +128,8 @@ void FrmIntegral::buildControls()
                                std::pair {&cbo粘性係数単位, "cbo粘性係数単位"},
                                std::pair {&cbo飽和水蒸気圧単位, "cbo飽和水蒸気圧単位"}})
         *combo = list(QString::fromUtf8(name), SheetComboBox::Keys::Silent);
+    m_units = {cbo流量単位L, cbo流量単位G, cbo流量単位S, cbo圧力単位, cbo温度単位,
+               cbo密度単位L, cbo密度単位G, cbo密度単位S, cbo粘性係数単位, cbo飽和水蒸気圧単位};
     cboOrificeNo = list(QStringLiteral("cboOrificeNo"), SheetComboBox::Keys::Pass);
     cboOrificeNo->setPlaceholderText(QStringLiteral("オリフィス型式を選んで下さい"));
 
@@ -363,22 +357,7 @@ void FrmIntegral::Form_Load()
     cbo流体->select(kPhaseLiquid);
     gFluidPhase = kPhaseLiquid;
 
-    const std::pair<SheetComboBox *, QStringList> units[] = {
-        {cbo流量単位L, ListItems(gFlowUnitsLiquid)},
-        {cbo流量単位G, ListItems(gFlowUnitsGas)},
-        {cbo流量単位S, {QStringLiteral("kg/h"), QStringLiteral("t/h")}},
-        {cbo圧力単位, ListItems(gPressUnits)},
-        {cbo温度単位, ListItems(gTempUnits)},
-        {cbo密度単位L, {QStringLiteral("kg/m3"), QStringLiteral("G")}},
-        {cbo密度単位G, ListItems(gDensUnitsGas)},
-        {cbo密度単位S, {QStringLiteral("kg/m3")}},
-        {cbo粘性係数単位, ListItems(gViscUnits)},
-        {cbo飽和水蒸気圧単位, ListItems(gVapPressUnits)},
-    };
-    for (const auto &[combo, items] : units) {
-        combo->setItems(items);
-        combo->select(0);
-    }
+    m_units.fill();
 
     cbo計器型式->setItems(ListItems(gInteModelNames));
     cbo計器型式->select(2);
@@ -414,34 +393,6 @@ void FrmIntegral::closeEvent(QCloseEvent *event)
 
 // ---------------------------------------------------------------------------
 // Phase, model and units
-
-SheetComboBox *FrmIntegral::flowUnitList(int phase) const
-{
-    switch (phase) {
-    case kPhaseLiquid:
-        return cbo流量単位L;
-    case kPhaseGas:
-        return cbo流量単位G;
-    case kPhaseSteam:
-        return cbo流量単位S;
-    default:
-        return nullptr;
-    }
-}
-
-SheetComboBox *FrmIntegral::densityUnitList(int phase) const
-{
-    switch (phase) {
-    case kPhaseLiquid:
-        return cbo密度単位L;
-    case kPhaseGas:
-        return cbo密度単位G;
-    case kPhaseSteam:
-        return cbo密度単位S;
-    default:
-        return nullptr;
-    }
-}
 
 int FrmIntegral::InteModel() const
 {
@@ -483,10 +434,10 @@ void FrmIntegral::showPhase(int phase)
     SetBoxEnabled(txt比熱比, phase != kPhaseLiquid);
     showVapourPressureBox(gas && IsHumid(QuietHumidity(txt相対湿度)));
     for (int p = kPhaseLiquid; p <= kPhaseSteam; ++p) {
-        flowUnitList(p)->setVisible(p == phase);
-        densityUnitList(p)->setVisible(p == phase);
+        m_units.flowUnits(p)->setVisible(p == phase);
+        m_units.densityUnits(p)->setVisible(p == phase);
     }
-    if (SheetComboBox *flowUnits = flowUnitList(phase))
+    if (SheetComboBox *flowUnits = m_units.flowUnits(phase))
         lbl常用流量単位->setText(flowUnits->currentText());
     cbo粘性係数単位->setToolTip(gas ? QStringLiteral("[cst]はサポートしていません") : QString());
 }
@@ -527,7 +478,7 @@ void FrmIntegral::showModel()
 
 void FrmIntegral::flowUnit_Click(SheetComboBox *combo)
 {
-    if (combo != flowUnitList(cbo流体->currentIndex()))
+    if (combo != m_units.flowUnits(cbo流体->currentIndex()))
         return;
     lbl常用流量単位->setText(combo->currentText());
     // kg/h and t/h of steam differ by a thousand: the flows go.
@@ -540,7 +491,7 @@ void FrmIntegral::flowUnit_Click(SheetComboBox *combo)
 
 void FrmIntegral::densityUnit_Click(SheetComboBox *combo)
 {
-    if (combo != densityUnitList(cbo流体->currentIndex()))
+    if (combo != m_units.densityUnits(cbo流体->currentIndex()))
         return;
     gDensUnit = std::int16_t(combo->currentIndex());
     if (combo == cbo密度単位S)
@@ -564,28 +515,9 @@ void FrmIntegral::cbo粘性係数単位_Click()
 // ---------------------------------------------------------------------------
 // Boxes into the process-condition block
 
-void FrmIntegral::takePressureFromBox()
-{
-    gPressUnit = std::int16_t(cbo圧力単位->currentIndex());
-    gPress = QuietConversion([this] { return ConvPressure(BoxValue(txt圧力), gPressUnit); });
-}
-
-void FrmIntegral::takeTemperatureFromBox()
-{
-    gTempUnit = std::int16_t(cbo温度単位->currentIndex());
-    gTempC = QuietConversion([this] { return ConvTemperature(BoxValue(txt温度)); });
-    gTempK = gTempC.isEmpty() ? BlockNumber() : BlockNumber(gTempC.value() + 273.15);
-}
-
 void FrmIntegral::takeDensityFromBox()
 {
     gDensityIn = QuietConversion([this] { return ConvDensity(BoxValue(txt密度)); });
-}
-
-void FrmIntegral::takeVapourPressureFromBox()
-{
-    gVapPressUnit = std::int16_t(cbo飽和水蒸気圧単位->currentIndex());
-    gSatVapPress = QuietConversion([this] { return ConvAbsPressure(BoxValue(txt飽和水蒸気圧), gVapPressUnit); });
 }
 
 void FrmIntegral::takeHumidityFromBox()
@@ -595,14 +527,14 @@ void FrmIntegral::takeHumidityFromBox()
 
 void FrmIntegral::takeConditionsFromBoxes()
 {
-    if (SheetComboBox *flowUnits = flowUnitList(gFluidPhase))
+    if (SheetComboBox *flowUnits = m_units.flowUnits(gFluidPhase))
         gFlowUnit = std::int16_t(flowUnits->currentIndex());
-    if (SheetComboBox *densityUnits = densityUnitList(gFluidPhase))
+    if (SheetComboBox *densityUnits = m_units.densityUnits(gFluidPhase))
         gDensUnit = std::int16_t(densityUnits->currentIndex());
     gViscUnit = std::int16_t(cbo粘性係数単位->currentIndex());
-    takePressureFromBox();
-    takeTemperatureFromBox();
-    takeVapourPressureFromBox();
+    TakePressureFromBox(txt圧力, cbo圧力単位);
+    TakeTemperatureFromBox(txt温度, cbo温度単位);
+    TakeVapourPressureFromBox(txt飽和水蒸気圧, cbo飽和水蒸気圧単位);
     takeHumidityFromBox();
     gCompressibility = QuietBoxValue(txt偏差係数);
     gKappa = QuietBoxValue(txt比熱比);
@@ -612,13 +544,13 @@ void FrmIntegral::takeConditionsFromBoxes()
 
 void FrmIntegral::txt圧力_Change()
 {
-    takePressureFromBox();
+    TakePressureFromBox(txt圧力, cbo圧力単位);
     inputChanged();
 }
 
 void FrmIntegral::txt温度_Change()
 {
-    takeTemperatureFromBox();
+    TakeTemperatureFromBox(txt温度, cbo温度単位);
     inputChanged();
 }
 
@@ -642,7 +574,7 @@ void FrmIntegral::txt相対湿度_Change()
 
 void FrmIntegral::txt飽和水蒸気圧_Change()
 {
-    takeVapourPressureFromBox();
+    TakeVapourPressureFromBox(txt飽和水蒸気圧, cbo飽和水蒸気圧単位);
     inputChanged();
 }
 
@@ -822,7 +754,7 @@ IntegralEntries FrmIntegral::entries() const
     e.phase = std::int16_t(cbo流体->currentIndex());
     e.modelEntry = cbo計器型式->currentIndex();
     e.scaleFlow = txt目盛流量->text();
-    if (const SheetComboBox *flowUnits = flowUnitList(e.phase))
+    if (const SheetComboBox *flowUnits = m_units.flowUnits(e.phase))
         e.flowUnit = flowUnits->currentIndex();
     e.normalFlow = txt常用流量->text();
     e.pressure = txt圧力->text();
@@ -830,7 +762,7 @@ IntegralEntries FrmIntegral::entries() const
     e.temperature = txt温度->text();
     e.tempUnit = cbo温度単位->currentIndex();
     e.density = txt密度->text();
-    if (const SheetComboBox *densityUnits = densityUnitList(e.phase))
+    if (const SheetComboBox *densityUnits = m_units.densityUnits(e.phase))
         e.densityUnit = densityUnits->currentIndex();
     e.viscosity = txt粘性係数->text();
     e.viscosityUnit = cbo粘性係数単位->currentIndex();

@@ -11,6 +11,7 @@
 #include "common/bounded_array.h"
 #include "flow_elements/integral_calculation.h"
 #include "properties/fluid_picker_client.h"
+#include "sheet_kit/process_boxes.h"
 #include "sheet_kit/sheet_controls.h"
 #include "shell/calc_form.h"
 
@@ -180,13 +181,8 @@ private:
     // Clears the results when they are on display (every input handler).
     void inputChanged();
 
-    SheetComboBox *flowUnitList(int phase) const;
-    SheetComboBox *densityUnitList(int phase) const;
     // Each converts one box into the shared block, leaving the results.
-    void takePressureFromBox();
-    void takeTemperatureFromBox();
     void takeDensityFromBox();
-    void takeVapourPressureFromBox();
     void takeHumidityFromBox();
     // Puts this sheet's conditions back into the shared block, which another
     // sheet may have filled meanwhile.
@@ -199,6 +195,7 @@ private:
     // calculation or a loaded tag).
     void enableOrificeSelector();
 
+    ProcessUnitLists m_units;
     bool m_resultsShown = false;
     std::array<long long, 2> m_dpColor {kIntegralBlack, kIntegralBlack};
 };

@@ -86,7 +86,7 @@ void FrmIntegral::PrintIntegral(PrintTarget &target) const
                         Padded(QStringLiteral("圧　　   　　　力"), 38, txt圧力->text(), kFour + cbo圧力単位->currentText()));
     body.lineWithSpacer(kInputColumn,
                         Padded(QStringLiteral("温　　　   　　度"), 38, txt温度->text(), kFour + cbo温度単位->currentText()));
-    const SheetComboBox *densityUnits = densityUnitList(phase);
+    const SheetComboBox *densityUnits = m_units.densityUnits(phase);
     body.lineWithSpacer(kInputColumn, Padded(QStringLiteral("密　　　   　　度"), 38, txt密度->text(),
                                              kFour + (densityUnits ? densityUnits->currentText() : QString())));
     body.lineWithSpacer(kInputColumn, Padded(QStringLiteral("粘 　性　 係　 数"), 38, txt粘性係数->text(),

@@ -46,7 +46,7 @@ void FrmIntegral::addIntegral(Array2<QString> &table, std::int16_t row) const
     field(ModelIdx) = PositionText(cbo計器型式);
     field(PhaseIdx) = PositionText(cbo流体);
     field(ScaleFlow) = txt目盛流量->text();
-    if (const SheetComboBox *units = flowUnitList(phase))
+    if (const SheetComboBox *units = m_units.flowUnits(phase))
         field(FlowUnitIdx) = PositionText(units);
     field(NormalFlow) = txt常用流量->text();
     field(Pressure) = txt圧力->text();
@@ -54,7 +54,7 @@ void FrmIntegral::addIntegral(Array2<QString> &table, std::int16_t row) const
     field(Temperature) = txt温度->text();
     field(TempUnitIdx) = PositionText(cbo温度単位);
     field(Density) = txt密度->text();
-    if (const SheetComboBox *units = densityUnitList(phase))
+    if (const SheetComboBox *units = m_units.densityUnits(phase))
         field(DensityUnitIdx) = PositionText(units);
     field(Viscosity) = txt粘性係数->text();
     field(ViscosityUnitIdx) = PositionText(cbo粘性係数単位);
@@ -117,7 +117,7 @@ void FrmIntegral::GetIntegral(const Array2<QString> &table, std::int16_t row)
         gFluidPhase = std::int16_t(std::max(phase, 0));
 
         txt目盛流量->setText(field(ScaleFlow));
-        if (SheetComboBox *units = flowUnitList(phase))
+        if (SheetComboBox *units = m_units.flowUnits(phase))
             load.position(FlowUnitIdx, field(FlowUnitIdx), units);
         txt常用流量->setText(field(NormalFlow));
         txt圧力->setText(field(Pressure));
@@ -125,7 +125,7 @@ void FrmIntegral::GetIntegral(const Array2<QString> &table, std::int16_t row)
         txt温度->setText(field(Temperature));
         load.position(TempUnitIdx, field(TempUnitIdx), cbo温度単位);
         txt密度->setText(field(Density));
-        if (SheetComboBox *units = densityUnitList(phase))
+        if (SheetComboBox *units = m_units.densityUnits(phase))
             load.position(DensityUnitIdx, field(DensityUnitIdx), units);
         txt粘性係数->setText(field(Viscosity));
         load.position(ViscosityUnitIdx, field(ViscosityUnitIdx), cbo粘性係数単位);

@@ -8,10 +8,6 @@
 #include "shell/ui/print_pipeline.h"
 #include "support/recording_print_target.h"
 
-#include <QFile>
-#include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace {
 
@@ -24,7 +20,7 @@ QString B(int n)
 // calculation shows them.
 Array2<QString> WaterRecord()
 {
-    Array2<QString> table({{{0, 300}, {0, 50}}}, QString());
+    Array2<QString> table = NewTagTable();
     using namespace IntegralField;
     const std::pair<int, const char16_t *> fields[] = {
         {TagNo, u"FE-201"}, {Service, u"純水供給"}, {ModelIdx, u"0"}, {PhaseIdx, u"0"}, {ScaleFlow, u"60"},
@@ -286,31 +282,11 @@ TEST_F(IntegralPrint, TableHasSevenRowsForEveryModel)
 TEST_F(IntegralPrint, SheetThroughThePrinterToPdf)
 {
     sheet->GetIntegral(WaterRecord(), 1);
-    QDir dir(QStringLiteral(ORVEL_TEST_OUTPUT_DIR));
-    dir.mkpath(QStringLiteral("."));
-    const QString pdf = dir.filePath(QStringLiteral("integral_sheet.pdf"));
-    QFile::remove(pdf);
-
-    QPrinter &printer = AppPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
     PrintJob job;
     job.calcType = kIntegralType;
     job.tagNo = sheet->txtTagNo->text();
     job.issuerName = QStringLiteral("オルヴェル計装設計株式会社");
     job.date = QDate(2026, 12, 14);
     job.printBody = [this](PrintTarget &target) { sheet->PrintIntegral(target); };
-    ASSERT_EQ(PrintSheetOnPrinter(printer, job), PrintResult::Printed);
-    printer.setOutputFileName(QString());
-    ASSERT_TRUE(QFile::exists(pdf));
-
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        GTEST_SKIP() << "pdftoppm is not installed; the PDF is at " << pdf.toStdString();
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                              QStringLiteral("-singlefile"), pdf,
-                                              dir.filePath(QStringLiteral("integral_sheet"))});
-    ASSERT_TRUE(render.waitForFinished(30000));
-    EXPECT_EQ(render.exitCode(), 0);
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("integral_sheet.png"))));
+    PrintSheetToPdf(QStringLiteral("integral_sheet"), job);
 }

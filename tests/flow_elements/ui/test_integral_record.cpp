@@ -8,11 +8,6 @@
 
 namespace {
 
-Array2<QString> EmptyTable()
-{
-    return Array2<QString>({{{0, 300}, {0, 50}}}, QString());
-}
-
 // Everything a user sees on the sheet, for comparing two sheets: texts,
 // selections, enabled boxes, and the colours and alignment of the texts
 // shown.
@@ -31,14 +26,6 @@ QStringList Snapshot(const FrmIntegral &sheet)
                          + QString::number(int(label->alignment()));
     state.sort();
     return state;
-}
-
-QStringList Row(const Array2<QString> &table, int row)
-{
-    QStringList fields;
-    for (int f = 0; f <= 50; ++f)
-        fields << table(row, f);
-    return fields;
 }
 
 } // namespace
@@ -66,13 +53,13 @@ protected:
         gDataModified = false;
         form->addRecord(row);
         EXPECT_TRUE(gDataModified);
-        const QStringList stored = Row(gTagData, 1);
+        const QStringList stored = TagRowFields(gTagData, 1);
 
         QString error;
         const std::optional<ProjectData> opened = ParseProjectFile(ProjectFileBytes(gTagData, gTagCount), &error);
         ASSERT_TRUE(opened.has_value()) << error.toStdString();
         gTagData = opened->table;
-        EXPECT_EQ(Row(gTagData, 1), stored);
+        EXPECT_EQ(TagRowFields(gTagData, 1), stored);
 
         sheet->cmdデータ消去->click();
         sheet->cbo流体->select(0);
@@ -82,9 +69,9 @@ protected:
         EXPECT_EQ(Snapshot(*sheet), shown);
         EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
 
-        Array2<QString> again = EmptyTable();
+        Array2<QString> again = NewTagTable();
         sheet->addIntegral(again, 1);
-        EXPECT_EQ(Row(again, 1), stored);
+        EXPECT_EQ(TagRowFields(again, 1), stored);
         ClearCalcFormRegistry();
         ResetTagTable();
     }
@@ -97,7 +84,7 @@ TEST_F(IntegralRecord, LiquidRoundTripWithItsFields)
     sheet->cboOrificeNo->select(4);
     ASSERT_EQ(sheet->lbl差圧結果[0]->text(), QStringLiteral("240"));
 
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     for (int f = 0; f <= 50; ++f)
         table(1, f) = QStringLiteral("old");
     sheet->addIntegral(table, 1);
@@ -169,7 +156,7 @@ TEST_F(IntegralRecord, SteamRoundTrip)
 
 TEST_F(IntegralRecord, StoredResultsComeBackWithoutACalculation)
 {
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     using namespace IntegralField;
     table(1, TagNo) = QStringLiteral("FE-204");
     table(1, ModelIdx) = QStringLiteral("0");
@@ -224,7 +211,7 @@ TEST_F(IntegralRecord, LiquidRecordLeavesTheHumidityBoxesEmpty)
     sheet->cbo流体->select(kPhaseGas);
     sheet->txt相対湿度->setText(QStringLiteral("50"));
     sheet->txt飽和水蒸気圧->setText(QStringLiteral("0.1"));
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     using namespace IntegralField;
     table(1, TagNo) = QStringLiteral("FE-205");
     table(1, ModelIdx) = QStringLiteral("2");
@@ -242,7 +229,7 @@ TEST_F(IntegralRecord, LiquidRecordLeavesTheHumidityBoxesEmpty)
 
 TEST_F(IntegralRecord, DamagedIndexFieldNamesItself)
 {
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     using namespace IntegralField;
     table(1, TagNo) = QStringLiteral("FE-BAD");
     table(1, ModelIdx) = QStringLiteral("0");
