@@ -5,6 +5,7 @@
 #include "common/app_paths.h"
 #include "common/message_box.h"
 #include "flow_elements/integral_calculation.h"
+#include "flow_elements/integral_cases.h"
 #include "properties/reference_loading.h"
 #include "properties/reference_tables.h"
 
@@ -13,33 +14,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-IntegralEntries water(int modelEntry)
-{
-    IntegralEntries e;
-    e.modelEntry = modelEntry;
-    e.scaleFlow = QStringLiteral("60");
-    e.normalFlow = QStringLiteral("40");
-    e.pressure = QStringLiteral("5");
-    e.pressureUnit = 2;
-    e.temperature = QStringLiteral("20");
-    e.density = QStringLiteral("1000");
-    e.viscosity = QStringLiteral("1");
-    return e;
-}
-
-IntegralEntries air()
-{
-    IntegralEntries e = water(3);
-    e.phase = 1;
-    e.normalFlow = QStringLiteral("50");
-    e.pressure = QStringLiteral("3");
-    e.density = QStringLiteral("1.293");
-    e.viscosity = QStringLiteral("0.0181");
-    e.compressibility = QStringLiteral("1");
-    e.kappa = QStringLiteral("1.4");
-    return e;
-}
 
 void calculate(benchmark::State &state, const IntegralEntries &entries, int orifice)
 {
@@ -60,9 +34,9 @@ void calculate(benchmark::State &state, const IntegralEntries &entries, int orif
     }
 }
 
-void BM_IntegralWaterModel0(benchmark::State &state) { calculate(state, water(0), 3); }
-void BM_IntegralWaterModel2(benchmark::State &state) { calculate(state, water(4), 3); }
-void BM_IntegralAirModel1(benchmark::State &state) { calculate(state, air(), 1); }
+void BM_IntegralWaterModel0(benchmark::State &state) { calculate(state, WaterCase(0), 3); }
+void BM_IntegralWaterModel2(benchmark::State &state) { calculate(state, WaterCase(4), 3); }
+void BM_IntegralAirModel1(benchmark::State &state) { calculate(state, AirCase(), 1); }
 
 } // namespace
 
