@@ -11,3 +11,10 @@ bool WriteIntegralRow(const RowJob &job);            // "Integral"
 bool WriteThermowellRow(const RowJob &job);          // "TW"
 bool WriteTempElementRow(const RowJob &job);         // "測温体"
 bool WriteControlValveRow(const RowJob &job);        // "CV"
+bool WriteVortexRow(const RowJob &job);              // "Vortex"
+bool WritePressLossRow(const RowJob &job);           // "圧力損失"
+bool WriteRestrictionOrificeRow(const RowJob &job);  // "制限ｵﾘﾌｨｽ"
+
+// The writer of sheet s = 1..8, in the order of the record types.
+using RowWriterFunction = bool (*)(const RowJob &job);
+RowWriterFunction RowWriterOfSheet(int s);

@@ -24,6 +24,12 @@ ToolWindowFactory &fluidPicker()
     return factory;
 }
 
+ToolWindowFactory &exportWindow()
+{
+    static ToolWindowFactory factory;
+    return factory;
+}
+
 } // namespace
 
 bool RegisterSheet(SheetRegistration registration)
@@ -58,6 +64,7 @@ void ClearSheetRegistry()
     sheets().clear();
     unitConverter() = {};
     fluidPicker() = {};
+    exportWindow() = {};
 }
 
 void RegisterUnitConverter(ToolWindowFactory create)
@@ -78,4 +85,14 @@ const ToolWindowFactory &UnitConverterFactory()
 const ToolWindowFactory &FluidPickerFactory()
 {
     return fluidPicker();
+}
+
+void RegisterExportWindow(ToolWindowFactory create)
+{
+    exportWindow() = std::move(create);
+}
+
+const ToolWindowFactory &ExportWindowFactory()
+{
+    return exportWindow();
 }

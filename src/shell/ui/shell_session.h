@@ -97,6 +97,10 @@ public:
     void HardCopy();
     void ShowPreview();
 
+    // The export window, with the main window disabled while it is open.
+    void ShowExportWindow();
+    QWidget *exportWindow() const { return m_exportWindow; }
+
     void ShowAbout();
     void EditIssuerName();
     void EditUserPrograms();
@@ -113,5 +117,6 @@ private:
     QPointer<SheetActivation> m_activation;
     QPointer<frmTagList> m_tagList;
     QPointer<frmDuctList> m_ductList;
+    QPointer<QWidget> m_exportWindow;
     FileDialogs m_dialogs;
 };
