@@ -11,8 +11,7 @@ bool WriteControlValveRow(const RowJob &job)
         w.entry(3, names.phaseNames, 2);
         w.text(4, 3);
         w.flowUnit(5, 4, 2);
-        w.text(6, 5);
-        w.entry(7, names.pressUnits, 6);
+        w.pressure(6, 5);
         // Field 7 "True": field 9 is the outlet pressure, in the pressure
         // units; otherwise the pressure drop, in the units without their
         // gauge mark.
@@ -21,12 +20,7 @@ bool WriteControlValveRow(const RowJob &job)
         w.put(8, outletPressure ? QStringLiteral("下流圧力") : QStringLiteral("弁差圧"));
         w.text(9, 9);
         w.entry(10, outletPressure ? names.pressUnits : names.pressUnitsShort, 10);
-        w.text(11, 11);
-        w.entry(12, names.tempUnits, 12);
-        w.text(13, 13);
-        w.densityUnit(14, 14, 2);
-        w.text(15, 15);
-        w.entry(16, names.viscUnits, 16);
+        w.temperatureDensityViscosity(11, 11, 2);
         w.text(17, 17);
         w.entry(18, names.vapPressUnits, 18);
         w.text(19, 19);

@@ -9,9 +9,10 @@
 
 namespace {
 
-const QString kElementExpansionUnit = QStringLiteral("×1E-6");
+// Expansion coefficients are stored in units of 1E-6.
+const QString kExpansionUnit = QStringLiteral("×1E-6");
 
-// Columns 1..21 are alike on both sheets: the process conditions.
+// Columns 1..16 are alike on both sheets: the process conditions.
 void writeConditions(RowWriter &w, const Array1<QString> &typeNames)
 {
     namespace F = DPFlowField;
@@ -22,14 +23,8 @@ void writeConditions(RowWriter &w, const Array1<QString> &typeNames)
     w.text(5, F::ScaleFlow);
     w.flowUnit(7, F::FlowUnitIdx, F::PhaseIdx);
     w.text(6, F::NormalFlow);
-    w.text(8, F::Pressure);
-    w.entry(9, w.names().pressUnits, F::PressureUnitIdx);
-    w.text(10, F::Temperature);
-    w.entry(11, w.names().tempUnits, F::TempUnitIdx);
-    w.text(12, F::Density);
-    w.densityUnit(13, F::DensityUnitIdx, F::PhaseIdx);
-    w.text(14, F::Viscosity);
-    w.entry(15, w.names().viscUnits, F::ViscosityUnitIdx);
+    w.pressure(8, F::Pressure);
+    w.temperatureDensityViscosity(10, F::Temperature, F::PhaseIdx);
     w.text(16, F::RelHumidity);
 }
 
@@ -57,12 +52,12 @@ bool WriteDPFlowRow(const RowJob &job)
         }
         writeVapourAndGas(w);
         w.text(22, F::BoreMaterial);
-        w.textWith(23, F::BoreExpansion, kElementExpansionUnit);
+        w.textWith(23, F::BoreExpansion, kExpansionUnit);
         w.text(24, F::NominalSize);
         w.text(25, F::PipeKind);
         w.text(26, F::Schedule);
         w.text(27, F::PipeID);
-        w.textWith(28, F::PipeExpansion, kElementExpansionUnit);
+        w.textWith(28, F::PipeExpansion, kExpansionUnit);
         w.text(29, F::DesignDP);
         w.entry(30, w.names().diffPressUnits, F::DPUnitIdx);
         w.entry(42, w.names().diffPressUnits, F::DPUnitIdx);

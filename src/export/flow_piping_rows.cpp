@@ -30,14 +30,8 @@ bool WriteVortexRow(const RowJob &job)
         w.text(4, 3);
         w.flowUnit(6, 4, 2);
         w.text(5, 5);
-        w.text(7, 6);
-        w.entry(8, names.pressUnits, 7);
-        w.text(9, 8);
-        w.entry(10, names.tempUnits, 9);
-        w.text(11, 10);
-        w.densityUnit(12, 11, 2);
-        w.text(13, 12);
-        w.entry(14, names.viscUnits, 13);
+        w.pressure(7, 6);
+        w.temperatureDensityViscosity(9, 8, 2);
         w.text(15, 14);
         w.text(16, 15);
         w.entry(17, names.vapPressUnits, 16);
@@ -75,16 +69,10 @@ bool WritePressLossRow(const RowJob &job)
         w.entry(3, names.phaseNames, 2);
         w.text(4, 3);
         w.flowUnit(5, 4, 2);
-        w.text(6, 5);
-        // The pressure unit is the unit of the losses too (column 49).
-        w.entry(7, names.pressUnits, 6);
+        w.pressure(6, 5);
+        // The pressure unit is the unit of the losses too.
         w.entry(49, names.pressUnits, 6);
-        w.text(8, 7);
-        w.entry(9, names.tempUnits, 8);
-        w.text(10, 9);
-        w.densityUnit(11, 10, 2);
-        w.text(12, 11);
-        w.entry(13, names.viscUnits, 12);
+        w.temperatureDensityViscosity(8, 7, 2);
         w.text(14, 13);
         w.text(15, 14);
         w.entry(16, names.vapPressUnits, 15);
@@ -108,16 +96,10 @@ bool WriteRestrictionOrificeRow(const RowJob &job)
         w.entry(3, names.phaseNames, 3);
         w.text(4, 4);
         w.flowUnit(5, 5, 3);
-        w.text(6, 6);
-        w.entry(7, names.pressUnits, 7);
+        w.pressure(6, 6);
         w.text(8, 8);
         w.entry(9, names.pressUnitsShort, 9);
-        w.text(10, 10);
-        w.entry(11, names.tempUnits, 11);
-        w.text(12, 12);
-        w.densityUnit(13, 13, 3);
-        w.text(14, 14);
-        w.entry(15, names.viscUnits, 15);
+        w.temperatureDensityViscosity(10, 10, 3);
         w.text(16, 16);
         w.text(17, 17);
         w.entry(18, names.vapPressUnits, 18);

@@ -77,6 +77,22 @@ void RowWriter::densityUnit(int column, int f, int p)
         put(column, names().densUnitSteam);
 }
 
+void RowWriter::pressure(int column, int f)
+{
+    text(column, f);
+    entry(column + 1, names().pressUnits, f + 1);
+}
+
+void RowWriter::temperatureDensityViscosity(int column, int f, int p)
+{
+    text(column, f);
+    entry(column + 1, names().tempUnits, f + 1);
+    text(column + 2, f + 2);
+    densityUnit(column + 3, f + 3, p);
+    text(column + 4, f + 4);
+    entry(column + 5, names().viscUnits, f + 5);
+}
+
 bool RunRowWriter(const RowJob &job, const QString &label, RowWriter::Steps steps,
                   const std::function<void(RowWriter &)> &body)
 {

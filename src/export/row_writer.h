@@ -67,6 +67,13 @@ public:
     // "2" (the index is not read); another phase text writes nothing.
     void densityUnit(int column, int f, int p);
 
+    // Process conditions that most records store in the same order. The
+    // pressure: text f, then the pressure unit at f + 1 in the next column.
+    void pressure(int column, int f);
+    // Temperature (text f) and its unit, density and its unit by phase p,
+    // viscosity and its unit: six fields into six columns from column.
+    void temperatureDensityViscosity(int column, int f, int p);
+
     // Field f read as a list position; raises CalcError when it is none.
     std::int16_t position(int f);
 

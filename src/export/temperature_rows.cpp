@@ -11,7 +11,7 @@ const QString kMillimetres = QStringLiteral("mm");
 
 // A numeric text rounded to a whole number in the pattern ("##0",
 // "###,##0"); any other text unchanged.
-QString WholeNumberText(const QString &text, const QString &pattern)
+QString wholeNumberText(const QString &text, const QString &pattern)
 {
     try {
         return Format(WholeTextNumber(text), pattern);
@@ -49,14 +49,8 @@ bool WriteThermowellRow(const RowJob &job)
         w.text(1, 0);
         w.text(2, 1);
         w.entry(3, names.phaseNames, 2);
-        w.text(4, 3);
-        w.entry(5, names.pressUnits, 4);
-        w.text(6, 5);
-        w.entry(7, names.tempUnits, 6);
-        w.text(8, 7);
-        w.densityUnit(9, 8, 2);
-        w.text(10, 9);
-        w.entry(11, names.viscUnits, 10);
+        w.pressure(4, 3);
+        w.temperatureDensityViscosity(6, 5, 2);
         w.entry(12, names.installTypeNames, 11);
         // Field 12 is the pipe inner diameter, the stirrer speed or the
         // velocity, by the installation type.
@@ -76,7 +70,7 @@ bool WriteThermowellRow(const RowJob &job)
             w.put(15, kMillimetres);
         w.at(16);
         if (LeadingNumber(installation) == 1)
-            w.put(16, WholeNumberText(w.field(15), QStringLiteral("###,##0")) + kMillimetres);
+            w.put(16, wholeNumberText(w.field(15), QStringLiteral("###,##0")) + kMillimetres);
         w.text(17, 17);
         w.text(18, 18);
         w.text(19, 19);
@@ -87,7 +81,7 @@ bool WriteThermowellRow(const RowJob &job)
         // tip thickness in whole millimetres.
         for (int column = 23; column <= 28; ++column) {
             w.at(column);
-            w.put(column, WholeNumberText(w.field(column), QStringLiteral("##0")) + kMillimetres);
+            w.put(column, wholeNumberText(w.field(column), QStringLiteral("##0")) + kMillimetres);
         }
         for (int column = 29; column <= 34; ++column)
             w.text(column, column);
