@@ -59,7 +59,7 @@ frmDataExchange::frmDataExchange(ConverterTables tables, QWidget *parent)
     lblFileName->setToolTip(QStringLiteral("クリックしてORVELのデータファイルパス名を入力して下さい"));
     lblFileName->setFrameShape(QFrame::Panel);
     lblFileName->setFrameShadow(QFrame::Sunken);
-    lblFileName->setMinimumWidth(360);
+    lblFileName->setMinimumSize(360, 24);
     lblFileName->setCursor(Qt::PointingHandCursor);
     setTextColour(lblFileName, QColor(192, 0, 0), Qt::white);
     lblMessage = new QLabel(QStringLiteral("変換中です"), Frame1);

@@ -94,7 +94,6 @@ inline constexpr std::array<int, 22> kConvertDataBlockCounts = {3, 5, 7, 2, 7, 3
 inline constexpr int kConvertPressUnitsBlock = 4;
 inline constexpr int kConvertOrificeNamesBlock = 16;
 inline constexpr int kConvertVortexSizesBlock = 17;
-inline constexpr int kConvertBodySizesBlock = 21;
 
 // Reads the 22 blocks in file order and hands every name to store(block
 // 0..21, position in the block, name) as it is read, so a failure leaves the
