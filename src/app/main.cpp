@@ -2,6 +2,7 @@
 // (settings, program folder, help file, reference data); the main window
 // takes over when it hands over.
 #include "flow_elements/ui/integral_registration.h"
+#include "export/ui/export_registration.h"
 #include "flow_elements/ui/orifice_registration.h"
 #include "properties/ui/property_windows_registration.h"
 #include "shell/reference_load_steps.h"
@@ -28,6 +29,7 @@ void RegisterSheets()
     RegisterPropertyWindows();
     RegisterOrificeSheet();
     RegisterIntegralSheet();
+    RegisterWorkbookExport();
 }
 
 } // namespace
