@@ -1,6 +1,7 @@
 // Orvelsuite: the main program. The splash window runs the start-up sequence
 // (settings, program folder, help file, reference data); the main window
 // takes over when it hands over.
+#include "control_valve/ui/control_valve_registration.h"
 #include "flow_elements/ui/orifice_registration.h"
 #include "properties/ui/property_windows_registration.h"
 #include "shell/reference_load_steps.h"
@@ -26,6 +27,7 @@ void RegisterSheets()
 {
     RegisterPropertyWindows();
     RegisterOrificeSheet();
+    RegisterControlValveWindows();
 }
 
 } // namespace
