@@ -3,6 +3,7 @@
 // takes over when it hands over.
 #include "flow_elements/ui/integral_registration.h"
 #include "export/ui/export_registration.h"
+#include "control_valve/ui/control_valve_registration.h"
 #include "flow_elements/ui/orifice_registration.h"
 #include "properties/ui/property_windows_registration.h"
 #include "shell/reference_load_steps.h"
@@ -30,6 +31,7 @@ void RegisterSheets()
     RegisterOrificeSheet();
     RegisterIntegralSheet();
     RegisterWorkbookExport();
+    RegisterControlValveWindows();
 }
 
 } // namespace
