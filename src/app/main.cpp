@@ -9,6 +9,7 @@
 #include "shell/ui/frm_mdi.h"
 #include "shell/ui/frm_splash.h"
 #include "shell/ui/shell_session.h"
+#include "thermowell/ui/thermowell_registration.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,7 @@ void RegisterSheets()
 {
     RegisterPropertyWindows();
     RegisterOrificeSheet();
+    RegisterThermowellSheet();
 }
 
 } // namespace
