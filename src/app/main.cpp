@@ -12,6 +12,7 @@
 #include "shell/ui/frm_mdi.h"
 #include "shell/ui/frm_splash.h"
 #include "shell/ui/shell_session.h"
+#include "thermowell/ui/thermowell_registration.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,6 +33,7 @@ void RegisterSheets()
     RegisterIntegralSheet();
     RegisterWorkbookExport();
     RegisterControlValveWindows();
+    RegisterThermowellSheet();
 }
 
 } // namespace
