@@ -5,6 +5,7 @@
 #include "export/ui/export_registration.h"
 #include "control_valve/ui/control_valve_registration.h"
 #include "flow_elements/ui/orifice_registration.h"
+#include "flow_piping/ui/vortex_registration.h"
 #include "properties/ui/property_windows_registration.h"
 #include "shell/reference_load_steps.h"
 #include "shell/settings_store.h"
@@ -34,6 +35,7 @@ void RegisterSheets()
     RegisterWorkbookExport();
     RegisterControlValveWindows();
     RegisterThermowellSheet();
+    RegisterVortexSheet();
 }
 
 } // namespace
