@@ -1,9 +1,9 @@
 // Orvelsuite: the main program. The splash window runs the start-up sequence
 // (settings, program folder, help file, reference data); the main window
 // takes over when it hands over.
-#include "flow_elements/ui/integral_registration.h"
-#include "export/ui/export_registration.h"
 #include "control_valve/ui/control_valve_registration.h"
+#include "export/ui/export_registration.h"
+#include "flow_elements/ui/integral_registration.h"
 #include "flow_elements/ui/orifice_registration.h"
 #include "flow_piping/ui/vortex_registration.h"
 #include "properties/ui/property_windows_registration.h"
