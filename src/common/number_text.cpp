@@ -200,6 +200,17 @@ QString BlankLedNumberText(int x)
     return x < 0 ? QString::number(x) : QStringLiteral(" ") + QString::number(x);
 }
 
+QString PrintedNumberText(float x)
+{
+    QString plain = PlainNumberText(x);
+    const bool negative = plain.startsWith(u'-');
+    if (negative)
+        plain.remove(0, 1);
+    if (plain.startsWith(QStringLiteral("0.")))
+        plain.remove(0, 1);
+    return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + plain;
+}
+
 int CompareText(const QString &a, const QString &b)
 {
     return QString::compare(a, b, Qt::CaseSensitive);

@@ -47,6 +47,11 @@ QString PlainNumberText(long long x);
 QString BlankLedNumberText(double x);
 QString BlankLedNumberText(int x);
 
+// A 32-bit float as a print statement writes it: a leading blank for a number
+// that is not negative (a minus sign otherwise) and no zero before the
+// decimal point: 0.5 gives " .5", 1.4 gives " 1.4", -0.25 gives "-.25".
+QString PrintedNumberText(float x);
+
 // Ordinal comparison by 16-bit character codes, case-sensitive; a shorter
 // text before a longer one that starts with it. Negative, zero or positive.
 int CompareText(const QString &a, const QString &b);

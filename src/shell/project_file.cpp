@@ -63,16 +63,28 @@ bool ConfirmUnencodableText(const Array2<QString> &table, int lastRow)
     return ShowMessage(text, QString(), MessageButtons::YesNo, MessageIcon::Warning) == MessageAnswer::Yes;
 }
 
-void ConvertOldRecord(Array2<QString> &table, int row, bool oldControlValveLayout)
+bool ConvertOldFlowElementType(Array2<QString> &table, int row)
 {
     QString &type = table(row, kRecordTypeField);
     if (type == u"Orifice") {
         type = CalcType::DPFlow.toString();
-    } else if (type == u"Nozzle" || type == u"Venturi") {
+        return true;
+    }
+    if (type == u"Nozzle" || type == u"Venturi") {
         const double offset = type == u"Nozzle" ? 5.0 : 7.0;
         table(row, 2) = PlainNumberText(LeadingNumber(table(row, 2)) + offset);
         type = CalcType::DPFlow.toString();
-    } else if (type == CalcType::Thermowell) {
+        return true;
+    }
+    return false;
+}
+
+void ConvertOldRecord(Array2<QString> &table, int row, bool oldControlValveLayout)
+{
+    if (ConvertOldFlowElementType(table, row))
+        return;
+    const QString &type = table(row, kRecordTypeField);
+    if (type == CalcType::Thermowell) {
         if (CompareText(table(row, 49), QStringLiteral("Ver 2.2")) < 0)
             for (int field = 28; field <= 49; ++field)
                 table(row, field) = QStringLiteral(" ");
@@ -89,7 +101,8 @@ void ConvertOldRecord(Array2<QString> &table, int row, bool oldControlValveLayou
     }
 }
 
-std::optional<ProjectData> ParseProjectFile(const QByteArray &bytes, QString *error, int maxTags)
+std::optional<ProjectData> ParseProjectFile(const QByteArray &bytes, QString *error, int maxTags,
+                                            const RecordConversion &convert)
 {
     ProjectData data {NewTagTable(), 0};
     SeqReader reader(bytes);
@@ -114,7 +127,7 @@ std::optional<ProjectData> ParseProjectFile(const QByteArray &bytes, QString *er
             if (row == 0)
                 oldControlValveLayout = data.table(0, 0).startsWith(u'1');
             try {
-                ConvertOldRecord(data.table, row, oldControlValveLayout);
+                convert(data.table, row, oldControlValveLayout);
             } catch (const CalcError &e) {
                 if (error)
                     *error = QStringLiteral("%1 行目（Tag No. %2）を変換できません：%3")
