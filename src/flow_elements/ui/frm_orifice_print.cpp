@@ -192,7 +192,11 @@ void FrmOrifice::PrintOrifice(PrintTarget &target) const
         body.lineWithSpacer(Filled(designDP, 38, txt設計差圧->text(), kFour + cbo設計差圧単位->currentText()));
     if (gElementType >= 1 && gElementType <= 3) {
         body.lineWithSpacer(Filled(QStringLiteral("上流 タップ 位 置 "), 37, lbl上流Tap位置->text(), QStringLiteral("    mm")));
-        body.lineWithSpacer(Filled(QStringLiteral("下流 タップ 位 置 "), 37, lbl下流Tap位置->text(), QStringLiteral("    mm")));
+        // A tap without a position (no ratio table) is left empty, unit and all.
+        const QString downstream = lbl下流Tap位置->text();
+        body.lineWithSpacer(downstream.isEmpty() ? QStringLiteral("下流 タップ 位 置 ")
+                                                 : Filled(QStringLiteral("下流 タップ 位 置 "), 37, downstream,
+                                                          QStringLiteral("    mm")));
     } else if (gElementType == 4) {
         body.lineWithSpacer(Filled(QStringLiteral("四　分　円　半　径"), 37, lbl四分円半径R->text(), QStringLiteral("    mm")));
     }

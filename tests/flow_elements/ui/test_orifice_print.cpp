@@ -224,6 +224,28 @@ TEST_F(OrificePrint, ExtrapolatedCaseCarriesItsNote)
     EXPECT_TRUE(gExtrapolationNote.isEmpty());
 }
 
+TEST_F(OrificePrint, VenaContractaDownstreamTapIsEmptyOnSheetRecordAndPrintout)
+{
+    // The shipped Orifice.dat holds no downstream tap ratios.
+    TypeLiquidCase(*sheet);
+    sheet->cbo絞り機構種類->select(3);
+    calculate();
+    ASSERT_FALSE(sheet->lbl表示β->text().isEmpty()) << messages().join(u'|').toStdString();
+    EXPECT_EQ(sheet->lbl上流Tap位置->text(), QStringLiteral("102.3"));
+    EXPECT_TRUE(sheet->lbl下流Tap位置->text().isEmpty());
+
+    Array2<QString> table({{{0, 300}, {0, 50}}}, QString());
+    sheet->addOrifice(table, 1);
+    EXPECT_TRUE(table(1, DPFlowField::DownstreamTap).isEmpty());
+    sheet->GetOrifice(table, 1);
+    EXPECT_TRUE(sheet->lbl下流Tap位置->text().isEmpty());
+
+    const QStringList lines = texts(print());
+    EXPECT_TRUE(lines.contains(QStringLiteral("上流 タップ 位 置 ") + B(32) + QStringLiteral("102.3    mm")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("下流 タップ 位 置 "))) << lines.join(u'\n').toStdString();
+    EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("Uf")));
+}
+
 TEST_F(OrificePrint, LongServiceIsCutAtTheFrame)
 {
     Array2<QString> table = LiquidRecord();
