@@ -2,6 +2,7 @@
 // (settings, program folder, help file, reference data); the main window
 // takes over when it hands over.
 #include "flow_elements/ui/orifice_registration.h"
+#include "flow_piping/ui/press_loss_registration.h"
 #include "properties/ui/property_windows_registration.h"
 #include "shell/reference_load_steps.h"
 #include "shell/settings_store.h"
@@ -26,6 +27,7 @@ void RegisterSheets()
 {
     RegisterPropertyWindows();
     RegisterOrificeSheet();
+    RegisterPressLossSheet();
 }
 
 } // namespace
