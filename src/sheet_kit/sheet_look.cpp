@@ -7,13 +7,10 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
 constexpr long long kTitleBackColor = 0xCCBBAA;
-constexpr long long kButtonFaceColor = 0x8000000F;
-constexpr long long kWhiteColor = 0xFFFFFF;
 
 QLabel *TitleLabel(const QString &text, const QString &name, QWidget *parent)
 {
@@ -53,14 +50,6 @@ void SheetTitleBand::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_title->setGeometry(rect());
     m_shadow->setGeometry(rect().translated(-1, -1));
-}
-
-void SetBoxEnabled(QLineEdit *box, bool enabled)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, ColorFromBgr(enabled ? kWhiteColor : kButtonFaceColor));
-    box->setPalette(palette);
-    box->setEnabled(enabled);
 }
 
 bool SteamWarmEnoughForEstimation(const QString &title)

@@ -3,6 +3,8 @@
 // The look the sheets share: the title band at the top of a sheet and the
 // colours of a property box that a phase enables or disables.
 
+#include "sheet_kit/box_appearance.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -29,10 +31,6 @@ private:
     QLabel *m_title;
     QLabel *m_shadow;
 };
-
-// A property box in use (white, enabled) or not for the phase (the
-// button-face colour, disabled).
-void SetBoxEnabled(QLineEdit *box, bool enabled);
 
 // The check of the steam density and viscosity estimations: superheated
 // steam from 270 K above the saturation temperature in °C at gPress, that is

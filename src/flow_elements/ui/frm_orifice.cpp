@@ -19,11 +19,11 @@
 #include "properties/unit_convert.h"
 #include "sheet_kit/box_values.h"
 #include "sheet_kit/pipe_inner_diameter.h"
-#include "sheet_kit/property_boxes.h"
 #include "sheet_kit/sheet_actions.h"
 #include "shell/shell_state.h"
 #include "shell/tag_table.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -55,6 +55,8 @@ FrmOrifice *gOpenOrificeForm = nullptr;
 
 // Colours of the sheet (blue-green-red numbers as in the sheet's design).
 constexpr long long kTitleBackColor = 0xCCBBAA;
+constexpr long long kButtonFaceColor = 0x8000000F;
+constexpr long long kWhiteColor = 0xFFFFFF;
 
 const QString kSevenBlanks = QStringLiteral("       ");
 
@@ -483,12 +485,37 @@ void FrmOrifice::connectHandlers()
     connect(txt配管内径, &SheetTextBox::doubleClicked, this, &FrmOrifice::txt配管内径_DblClick);
 
     // Labels acting for their boxes.
-    ConnectPropertyLabel(lbl密度, txt密度, PropRequest::Density, [this] { txt密度_DblClick(); });
-    ConnectPropertyLabel(lbl粘性係数, txt粘性係数, PropRequest::Viscosity, [this] { txt粘性係数_DblClick(); });
-    ConnectPropertyLabel(lbl偏差係数, txt偏差係数, PropRequest::Compressibility, [this] { txt偏差係数_DblClick(); });
-    ConnectPropertyLabel(lbl比熱比, txt比熱比, PropRequest::Kappa, [this] { txt比熱比_DblClick(); });
-    ConnectPropertyLabel(lbl飽和水蒸気圧, txt飽和水蒸気圧, PropRequest::WaterVapourPressure,
-                         [this] { txt飽和水蒸気圧_DblClick(); });
+    connect(lbl密度, &ClickLabel::clicked, this, [this] {
+        txt密度->setFocus();
+        gPropRequest = PropRequest::Density;
+        txt密度_DblClick();
+    });
+    connect(lbl粘性係数, &ClickLabel::clicked, this, [this] {
+        txt粘性係数->setFocus();
+        gPropRequest = PropRequest::Viscosity;
+        txt粘性係数_DblClick();
+    });
+    connect(lbl偏差係数, &ClickLabel::clicked, this, [this] {
+        if (!txt偏差係数->isEnabled())
+            return;
+        txt偏差係数->setFocus();
+        gPropRequest = PropRequest::Compressibility;
+        txt偏差係数_DblClick();
+    });
+    connect(lbl比熱比, &ClickLabel::clicked, this, [this] {
+        if (!txt比熱比->isEnabled())
+            return;
+        txt比熱比->setFocus();
+        gPropRequest = PropRequest::Kappa;
+        txt比熱比_DblClick();
+    });
+    connect(lbl飽和水蒸気圧, &ClickLabel::clicked, this, [this] {
+        if (!txt飽和水蒸気圧->isEnabled())
+            return;
+        txt飽和水蒸気圧->setFocus();
+        gPropRequest = PropRequest::WaterVapourPressure;
+        txt飽和水蒸気圧_DblClick();
+    });
     connect(lblオリフィス線膨張係数, &ClickLabel::clicked, this, [this] {
         txt絞り部膨張率->setFocus();
         txt絞り部膨張率_DblClick();
@@ -614,17 +641,38 @@ void FrmOrifice::SetOrificeSheetTitle()
 
 SheetComboBox *FrmOrifice::flowUnitList(int phase) const
 {
-    return ListOfPhase(phase, cbo流量単位L, cbo流量単位G, cbo流量単位S);
+    switch (phase) {
+    case kPhaseLiquid:
+        return cbo流量単位L;
+    case kPhaseGas:
+        return cbo流量単位G;
+    case kPhaseSteam:
+        return cbo流量単位S;
+    default:
+        return nullptr;
+    }
 }
 
 SheetComboBox *FrmOrifice::densityUnitList(int phase) const
 {
-    return ListOfPhase(phase, cbo密度単位L, cbo密度単位G, cbo密度単位S);
+    switch (phase) {
+    case kPhaseLiquid:
+        return cbo密度単位L;
+    case kPhaseGas:
+        return cbo密度単位G;
+    case kPhaseSteam:
+        return cbo密度単位S;
+    default:
+        return nullptr;
+    }
 }
 
 void FrmOrifice::setBoxEnabled(SheetTextBox *box, bool enabled)
 {
-    SetPropertyBoxEnabled(box, enabled);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, ColorFromBgr(enabled ? kWhiteColor : kButtonFaceColor));
+    box->setPalette(palette);
+    box->setEnabled(enabled);
 }
 
 void FrmOrifice::setDensities(BlockNumber densityIn, BlockNumber densityOp)
@@ -729,7 +777,8 @@ void FrmOrifice::cbo圧力単位_Click()
 
 void FrmOrifice::takePressureFromBox()
 {
-    TakePressureFromBox(cbo圧力単位, txt圧力);
+    gPressUnit = std::int16_t(cbo圧力単位->currentIndex());
+    gPress = QuietConversion([this] { return ConvPressure(BoxValue(txt圧力), gPressUnit); });
 }
 
 void FrmOrifice::txt圧力_Change()
@@ -745,7 +794,9 @@ void FrmOrifice::cbo温度単位_Click()
 
 void FrmOrifice::takeTemperatureFromBox()
 {
-    TakeTemperatureFromBox(cbo温度単位, txt温度);
+    gTempUnit = std::int16_t(cbo温度単位->currentIndex());
+    gTempC = QuietConversion([this] { return ConvTemperature(BoxValue(txt温度)); });
+    gTempK = gTempC.isEmpty() ? BlockNumber() : BlockNumber(gTempC.value() + 273.15);
 }
 
 void FrmOrifice::txt温度_Change()
@@ -761,7 +812,8 @@ void FrmOrifice::cbo飽和水蒸気圧単位_Click()
 
 void FrmOrifice::takeVapourPressureFromBox()
 {
-    TakeVapourPressureFromBox(cbo飽和水蒸気圧単位, txt飽和水蒸気圧);
+    gVapPressUnit = std::int16_t(cbo飽和水蒸気圧単位->currentIndex());
+    gSatVapPress = QuietConversion([this] { return ConvAbsPressure(BoxValue(txt飽和水蒸気圧), gVapPressUnit); });
 }
 
 void FrmOrifice::txt飽和水蒸気圧_Change()
@@ -869,9 +921,46 @@ void FrmOrifice::showFluidPicker()
 
 void FrmOrifice::txt温度_DblClick()
 {
-    if (cbo流体->currentIndex() == kPhaseSteam)
-        FillSaturationTemperature(txt温度, cbo温度単位->currentIndex());
+    if (cbo流体->currentIndex() != kPhaseSteam)
+        return;
+    RunEstimation([this] {
+        const std::optional<double> t = SteamSatTemp();
+        QString text;
+        switch (cbo温度単位->currentIndex()) {
+        case 0:
+            text = OptionalText(t);
+            break;
+        case 1:
+            text = t ? PlainNumberText(*t + 273.15) : QString();
+            break;
+        case 2:
+            text = t ? PlainNumberText(RoundOff(*t * (9.0 / 5.0) + 32.0, 1)) : QString();
+            break;
+        default:
+            return;
+        }
+        txt温度->setText(text);
+    });
 }
+
+namespace {
+
+// Superheated-steam correlations hold from the saturation temperature; the
+// sheet accepts down to 3.15 K below it.
+bool SteamWarmEnough(const QString &title)
+{
+    const std::optional<double> saturation = SteamSatTemp();
+    if (!saturation)
+        return false;
+    if (*saturation + 270 > gTempK.value()) {
+        ShowMessage(QStringLiteral("温度が低すぎます。"), title);
+        QApplication::beep();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void FrmOrifice::txt密度_DblClick()
 {
@@ -879,8 +968,13 @@ void FrmOrifice::txt密度_DblClick()
         showFluidPicker();
         return;
     }
-    if (const std::optional<double> density = FillSteamDensity(txt密度))
-        setDensities(BlockNumber(*density), m_densityOp);
+    RunEstimation([this] {
+        if (!SteamWarmEnough(QStringLiteral("蒸気密度推算")))
+            return;
+        const double density = SteamDensity();
+        setDensities(BlockNumber(density), m_densityOp);
+        txt密度->setText(PlainNumberText(density));
+    });
 }
 
 void FrmOrifice::txt粘性係数_DblClick()
@@ -889,7 +983,14 @@ void FrmOrifice::txt粘性係数_DblClick()
         showFluidPicker();
         return;
     }
-    FillSteamViscosity(txt粘性係数, cbo粘性係数単位);
+    RunEstimation([this] {
+        if (!SteamWarmEnough(QStringLiteral("蒸気粘性係数推算")))
+            return;
+        if (cbo粘性係数単位->currentIndex() == 2)
+            cbo粘性係数単位->select(1);
+        gViscosity = SteamViscosity();
+        txt粘性係数->setText(PlainNumberText(gViscosity.value()));
+    });
 }
 
 void FrmOrifice::txt偏差係数_DblClick()
@@ -908,7 +1009,12 @@ void FrmOrifice::txt比熱比_DblClick()
 
 void FrmOrifice::txt飽和水蒸気圧_DblClick()
 {
-    FillWaterVapourPressure(txt飽和水蒸気圧, txt相対湿度);
+    RunEstimation([this] {
+        if (txt相対湿度->text().isEmpty())
+            txt飽和水蒸気圧->clear();
+        else
+            txt飽和水蒸気圧->setText(OptionalText(SatWaterVapourPressure()));
+    });
 }
 
 void FrmOrifice::estimateExpansion(SheetComboBox *materials, SheetTextBox *box, const QString &notRegistered)

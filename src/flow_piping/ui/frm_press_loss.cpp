@@ -4,16 +4,18 @@
 #include "common/checked_math.h"
 #include "common/message_box.h"
 #include "common/number_text.h"
-#include "common/vb_color.h"
 #include "flow_piping/ui/press_loss_pictures.h"
 #include "properties/property_request.h"
 #include "properties/reference_tables.h"
+#include "properties/steam_properties.h"
 #include "properties/ui/frm_fluid_name_display.h"
 #include "properties/unit_convert.h"
 #include "sheet_kit/box_values.h"
 #include "sheet_kit/pipe_inner_diameter.h"
-#include "sheet_kit/property_boxes.h"
+#include "sheet_kit/process_boxes.h"
 #include "sheet_kit/sheet_actions.h"
+#include "sheet_kit/sheet_look.h"
+#include "sheet_kit/steam_estimations.h"
 #include "shell/shell_state.h"
 #include "shell/tag_table.h"
 #include "shell/ui/sheet_activation.h"
@@ -33,8 +35,6 @@
 
 namespace {
 
-constexpr long long kTitleBackColor = 0xCCBBAA;
-
 // The loss units beside the results, by the pressure list: the pressure
 // units without their gauge mark.
 const std::array<QString, 7> kLossUnitNames = {
@@ -46,8 +46,23 @@ const std::array<QString, 7> kLossUnitNames = {
 // one: the calculation reports it).
 bool HumidityAboveZero(const QLineEdit *box)
 {
-    const BlockNumber humidity = QuietBoxValue(box);
+    const BlockNumber humidity = QuietHumidity(box);
     return humidity.isEmpty() || humidity.value() > 0.0;
+}
+
+// The caption label of a property box acts for it: a click, while the box
+// takes input, gives it the focus, names its property for the fluid picker
+// and runs its double-click.
+void ConnectPropertyLabel(ClickLabel *label, SheetTextBox *box, const QString &request,
+                          const std::function<void()> &estimate)
+{
+    QObject::connect(label, &ClickLabel::clicked, box, [box, request, estimate] {
+        if (!box->isEnabled())
+            return;
+        box->setFocus();
+        gPropRequest = request;
+        estimate();
+    });
 }
 
 } // namespace
@@ -223,6 +238,8 @@ void FrmPressLoss::buildControls()
     cboSchedule = list(QStringLiteral("cboSchedule"));
     cbo配管呼称径->setMaxVisibleItems(20);
     cboSchedule->setMaxVisibleItems(20);
+    m_units = {cbo流量単位L, cbo流量単位G, cbo流量単位S, cbo圧力単位, cbo温度単位,
+               cbo密度単位L, cbo密度単位G, cbo密度単位S, cbo粘性係数単位, cbo飽和水蒸気圧単位};
 
     cmd計算 = new QPushButton(QStringLiteral("計   算"), this);
     cmd計算->setObjectName(QStringLiteral("cmd計算"));
@@ -241,18 +258,10 @@ void FrmPressLoss::buildControls()
     for (ClickLabel *l : {lbl密度, lbl粘性係数, lbl飽和水蒸気圧, lbl偏差係数, Label9, Label29})
         l->setCursor(Qt::PointingHandCursor);
 
-    picタイトル枠 = new QWidget(this);
-    picタイトル枠->setObjectName(QStringLiteral("picタイトル枠"));
-    for (std::size_t i = 0; i < Label1.size(); ++i) {
-        Label1[i] = new QLabel(QStringLiteral("PRESSURE LOSS CALCULATION"), picタイトル枠);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Label1[i]->setAlignment(Qt::AlignCenter);
-        QFont font(QStringLiteral("Century"));
-        font.setStyleHint(QFont::Serif);
-        font.setPointSizeF(Label1[i]->font().pointSizeF() * 1.6);
-        font.setBold(true);
-        Label1[i]->setFont(font);
-    }
+    auto *band = new SheetTitleBand(QStringLiteral("PRESSURE LOSS CALCULATION"), QStringLiteral("Label1_0"),
+                                    QStringLiteral("Label1_1"), this);
+    picタイトル枠 = band;
+    Label1 = {band->title(), band->shadow()};
     for (std::size_t i = 0; i < Label16.size(); ++i)
         Label16[i] = label(QStringLiteral("Label16_%1").arg(i), QString());
 
@@ -262,10 +271,10 @@ void FrmPressLoss::buildControls()
     Image2->setFrameShape(QFrame::Box);
     lblAngle = label(QStringLiteral("lblAngle"), QStringLiteral("θ"));
     lblAngle->setParent(Image2);
-    lblAngle->move(96, 70);
+    lblAngle->move(58, 18); // above the cone of the reducer
     picPipeRun = new PipeRunDrawing(this);
     for (int shape = 0; shape < int(imgInletStyle.size()); ++shape)
-        imgInletStyle[std::size_t(shape)] = InletShapePicture(shape);
+        imgInletStyle[std::size_t(shape)] = PressLossInletPicture(shape);
 
     lblRefRoughness = result(QStringLiteral("lblRefRoughness"));
     lblレイノルズ数 = result(QStringLiteral("lblレイノルズ数"));
@@ -291,13 +300,6 @@ void FrmPressLoss::layOutControls()
         l->setObjectName(name);
         return l;
     };
-
-    auto *titleLayout = new QGridLayout(picタイトル枠);
-    titleLayout->setContentsMargins(8, 6, 8, 6);
-    titleLayout->addWidget(Label1[1], 0, 0);
-    titleLayout->addWidget(Label1[0], 0, 0);
-    Label1[1]->setContentsMargins(2, 2, 0, 0);
-    picタイトル枠->setAutoFillBackground(true);
 
     // Process conditions: caption, box, unit.
     auto *conditions = new QGroupBox(QStringLiteral("プロセス条件"), this);
@@ -498,33 +500,11 @@ void FrmPressLoss::connectHandlers()
 
 void FrmPressLoss::Form_Load()
 {
-    QPalette title = picタイトル枠->palette();
-    title.setColor(QPalette::Window, ColorFromBgr(kTitleBackColor));
-    picタイトル枠->setPalette(title);
-    QPalette shadow = Label1[1]->palette();
-    shadow.setColor(QPalette::WindowText, Qt::white);
-    Label1[1]->setPalette(shadow);
-
     cbo流体->setItems(ListItems(gPhaseNames));
     cbo流体->select(kPhaseLiquid);
     gFluidPhase = kPhaseLiquid;
 
-    const std::pair<SheetComboBox *, QStringList> units[] = {
-        {cbo流量単位L, ListItems(gFlowUnitsLiquid)},
-        {cbo流量単位G, ListItems(gFlowUnitsGas)},
-        {cbo流量単位S, {QStringLiteral("kg/h"), QStringLiteral("t/h")}},
-        {cbo圧力単位, ListItems(gPressUnits)},
-        {cbo温度単位, ListItems(gTempUnits)},
-        {cbo密度単位L, {QStringLiteral("kg/m3"), QStringLiteral("G")}},
-        {cbo密度単位G, ListItems(gDensUnitsGas)},
-        {cbo密度単位S, {QStringLiteral("kg/m3")}},
-        {cbo粘性係数単位, ListItems(gViscUnits)},
-        {cbo飽和水蒸気圧単位, ListItems(gVapPressUnits)},
-    };
-    for (const auto &[combo, items] : units) {
-        combo->setItems(items);
-        combo->select(0);
-    }
+    m_units.fill();
 
     QStringList sizes;
     for (int i = gNominalSizeNames.lower(); i <= gNominalSizeNames.upper(); ++i)
@@ -598,20 +578,20 @@ bool FrmPressLoss::eventFilter(QObject *watched, QEvent *event)
 
 SheetComboBox *FrmPressLoss::flowUnitList(int phase) const
 {
-    return ListOfPhase(phase, cbo流量単位L, cbo流量単位G, cbo流量単位S);
+    return m_units.flowUnits(phase);
 }
 
 SheetComboBox *FrmPressLoss::densityUnitList(int phase) const
 {
-    return ListOfPhase(phase, cbo密度単位L, cbo密度単位G, cbo密度単位S);
+    return m_units.densityUnits(phase);
 }
 
 void FrmPressLoss::showPhase(int phase)
 {
     const bool gas = phase == kPhaseGas;
-    SetPropertyBoxEnabled(txt相対湿度, gas);
-    SetPropertyBoxEnabled(txt飽和水蒸気圧, false);
-    SetPropertyBoxEnabled(txt偏差係数, gas);
+    SetBoxEnabled(txt相対湿度, gas);
+    SetBoxEnabled(txt飽和水蒸気圧, false);
+    SetBoxEnabled(txt偏差係数, gas);
     for (int p = kPhaseLiquid; p <= kPhaseSteam; ++p) {
         flowUnitList(p)->setVisible(p == phase);
         densityUnitList(p)->setVisible(p == phase);
@@ -620,7 +600,7 @@ void FrmPressLoss::showPhase(int phase)
     // A gas keeps its vapour pressure; the box takes input while the gas is
     // humid.
     if (gas)
-        SetPropertyBoxEnabled(txt飽和水蒸気圧, HumidityAboveZero(txt相対湿度));
+        SetBoxEnabled(txt飽和水蒸気圧, HumidityAboveZero(txt相対湿度));
 }
 
 void FrmPressLoss::cbo流体_Click()
@@ -689,7 +669,7 @@ void FrmPressLoss::cbo粘性係数単位_Click()
 
 void FrmPressLoss::cbo飽和水蒸気圧単位_Click()
 {
-    TakeVapourPressureFromBox(cbo飽和水蒸気圧単位, txt飽和水蒸気圧);
+    TakeVapourPressureFromBox(txt飽和水蒸気圧, cbo飽和水蒸気圧単位);
     ClearPressLossResults();
 }
 
@@ -714,11 +694,11 @@ void FrmPressLoss::takeConditionsFromBoxes()
     if (SheetComboBox *densityUnits = densityUnitList(gFluidPhase))
         gDensUnit = std::int16_t(densityUnits->currentIndex());
     gViscUnit = std::int16_t(cbo粘性係数単位->currentIndex());
-    TakePressureFromBox(cbo圧力単位, txt圧力);
-    TakeTemperatureFromBox(cbo温度単位, txt温度);
-    TakeVapourPressureFromBox(cbo飽和水蒸気圧単位, txt飽和水蒸気圧);
+    TakePressureFromBox(txt圧力, cbo圧力単位);
+    TakeTemperatureFromBox(txt温度, cbo温度単位);
+    TakeVapourPressureFromBox(txt飽和水蒸気圧, cbo飽和水蒸気圧単位);
     gCompressibility = QuietBoxValue(txt偏差係数);
-    gRelHumidity = float(QuietBoxValue(txt相対湿度).value());
+    gRelHumidity = float(QuietHumidity(txt相対湿度).value());
     gWetBase = true;
     if (gFluidPhase == kPhaseSteam)
         gDensityIn = QuietBoxValue(txt密度);
@@ -728,13 +708,13 @@ void FrmPressLoss::takeConditionsFromBoxes()
 
 void FrmPressLoss::txt圧力_Change()
 {
-    TakePressureFromBox(cbo圧力単位, txt圧力);
+    TakePressureFromBox(txt圧力, cbo圧力単位);
     ClearPressLossResults();
 }
 
 void FrmPressLoss::txt温度_Change()
 {
-    TakeTemperatureFromBox(cbo温度単位, txt温度);
+    TakeTemperatureFromBox(txt温度, cbo温度単位);
     ClearPressLossResults();
 }
 
@@ -759,13 +739,13 @@ void FrmPressLoss::showVapourPressureByHumidity()
     const bool humid = HumidityAboveZero(txt相対湿度);
     if (!humid)
         txt飽和水蒸気圧->clear();
-    SetPropertyBoxEnabled(txt飽和水蒸気圧, humid);
+    SetBoxEnabled(txt飽和水蒸気圧, humid);
 }
 
 void FrmPressLoss::txt相対湿度_Change()
 {
     showVapourPressureByHumidity();
-    gRelHumidity = float(QuietBoxValue(txt相対湿度).value());
+    gRelHumidity = float(QuietHumidity(txt相対湿度).value());
     ClearPressLossResults();
 }
 
@@ -789,29 +769,55 @@ void FrmPressLoss::txtInletType_Change()
 
 void FrmPressLoss::txt温度_DblClick()
 {
-    if (cbo流体->currentIndex() == kPhaseSteam)
-        FillSaturationTemperature(txt温度, cbo温度単位->currentIndex());
+    const int unit = cbo温度単位->currentIndex();
+    if (cbo流体->currentIndex() != kPhaseSteam || unit < 0 || unit > 2)
+        return;
+    RunEstimation([this, unit] {
+        const std::optional<double> t = SaturationTemperatureIn(unit);
+        txt温度->setText(t ? PlainNumberText(*t) : QString());
+    });
 }
 
 void FrmPressLoss::txt密度_DblClick()
 {
-    if (gFluidPhase == kPhaseSteam)
-        FillSteamDensity(txt密度);
-    else
+    if (gFluidPhase != kPhaseSteam) {
         ShowFluidPicker();
+        return;
+    }
+    RunEstimation([this] {
+        if (!SteamWarmEnoughForEstimation(QStringLiteral("蒸気密度推算")))
+            return;
+        gDensityIn = SteamDensity();
+        txt密度->setText(PlainNumberText(gDensityIn.value()));
+    });
 }
 
 void FrmPressLoss::txt粘性係数_DblClick()
 {
-    if (gFluidPhase == kPhaseSteam)
-        FillSteamViscosity(txt粘性係数, cbo粘性係数単位);
-    else
+    if (gFluidPhase != kPhaseSteam) {
         ShowFluidPicker();
+        return;
+    }
+    RunEstimation([this] {
+        if (!SteamWarmEnoughForEstimation(QStringLiteral("蒸気粘性係数推算")))
+            return;
+        if (cbo粘性係数単位->currentIndex() == 2)
+            cbo粘性係数単位->select(1);
+        gViscosity = SteamViscosity();
+        txt粘性係数->setText(PlainNumberText(gViscosity.value()));
+    });
 }
 
 void FrmPressLoss::txt飽和水蒸気圧_DblClick()
 {
-    FillWaterVapourPressure(txt飽和水蒸気圧, txt相対湿度);
+    RunEstimation([this] {
+        if (txt相対湿度->text().isEmpty()) {
+            txt飽和水蒸気圧->clear();
+            return;
+        }
+        const std::optional<double> pressure = SatWaterVapourPressure();
+        txt飽和水蒸気圧->setText(pressure ? PlainNumberText(*pressure) : QString());
+    });
 }
 
 void FrmPressLoss::txt偏差係数_DblClick()
@@ -870,12 +876,12 @@ void FrmPressLoss::moveFocusOnEnter(QWidget *from)
         to = gFluidPhase == kPhaseGas ? static_cast<QWidget *>(txt相対湿度) : cbo配管呼称径;
     } else if (from == txt相対湿度) {
         if (HumidityAboveZero(txt相対湿度)) {
-            SetPropertyBoxEnabled(txt飽和水蒸気圧, true);
+            SetBoxEnabled(txt飽和水蒸気圧, true);
             to = txt飽和水蒸気圧;
             request = PropRequest::WaterVapourPressure;
         } else {
             txt飽和水蒸気圧->clear();
-            SetPropertyBoxEnabled(txt飽和水蒸気圧, false);
+            SetBoxEnabled(txt飽和水蒸気圧, false);
             to = txt偏差係数;
             request = PropRequest::Compressibility;
         }

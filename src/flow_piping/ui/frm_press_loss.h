@@ -14,6 +14,7 @@
 #include "flow_piping/press_loss_record.h"
 #include "properties/fluid_picker_client.h"
 #include "properties/picker_client.h"
+#include "sheet_kit/process_boxes.h"
 #include "sheet_kit/sheet_controls.h"
 #include "shell/calc_form.h"
 
@@ -227,5 +228,6 @@ private:
 
     SheetTextBox *pickedBox(const QString &boxName) const;
 
+    ProcessUnitLists m_units;
     QImage m_shownPicture;
 };

@@ -1,16 +1,13 @@
 #include "flow_piping/ui/press_loss_pictures.h"
 
+#include "properties/ui/frm_inlet_type.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 #include <array>
 
 namespace {
-
-constexpr int kPictureSize = 160;
-constexpr double kAxis = 80.0;       // the pipe axis
-constexpr double kPipeHalf = 20.0;   // half the pipe diameter d2
-constexpr double kVesselHalf = 60.0; // half the upstream diameter d1
 
 QFont LabelFont(int pixelSize)
 {
@@ -20,116 +17,13 @@ QFont LabelFont(int pixelSize)
     return font;
 }
 
-// The flow arrow along the axis from x1 to x2.
-void DrawFlowArrow(QPainter &painter, double x1, double x2)
-{
-    painter.save();
-    painter.setPen(QPen(Qt::darkBlue, 1.5));
-    painter.drawLine(QPointF(x1, kAxis), QPointF(x2, kAxis));
-    QPainterPath head;
-    head.moveTo(x2, kAxis);
-    head.lineTo(x2 - 9, kAxis - 4);
-    head.lineTo(x2 - 9, kAxis + 4);
-    head.closeSubpath();
-    painter.fillPath(head, Qt::darkBlue);
-    painter.restore();
-}
-
-// The walls of the pipe d2 from x to the right edge.
-void DrawPipe(QPainter &painter, double x)
-{
-    painter.drawLine(QPointF(x, kAxis - kPipeHalf), QPointF(kPictureSize, kAxis - kPipeHalf));
-    painter.drawLine(QPointF(x, kAxis + kPipeHalf), QPointF(kPictureSize, kAxis + kPipeHalf));
-}
-
-// The upstream vessel (d1) from the left edge to its wall at x, the wall
-// closing down to the pipe opening.
-void DrawVessel(QPainter &painter, double x)
-{
-    const double top = kAxis - kVesselHalf;
-    const double bottom = kAxis + kVesselHalf;
-    painter.drawLine(QPointF(0, top), QPointF(x, top));
-    painter.drawLine(QPointF(0, bottom), QPointF(x, bottom));
-    painter.drawLine(QPointF(x, top), QPointF(x, kAxis - kPipeHalf));
-    painter.drawLine(QPointF(x, kAxis + kPipeHalf), QPointF(x, bottom));
-}
-
-void DrawShape(QPainter &painter, int shape)
-{
-    switch (shape) {
-    case 0: // straight pipe
-        painter.drawLine(QPointF(0, kAxis - kPipeHalf), QPointF(kPictureSize, kAxis - kPipeHalf));
-        painter.drawLine(QPointF(0, kAxis + kPipeHalf), QPointF(kPictureSize, kAxis + kPipeHalf));
-        DrawFlowArrow(painter, 20, 140);
-        break;
-    case 1: // sharp-edged entrance
-        DrawVessel(painter, 80);
-        DrawPipe(painter, 80);
-        DrawFlowArrow(painter, 15, 140);
-        break;
-    case 2: { // rounded entrance
-        constexpr double r = 18.0;
-        const double top = kAxis - kVesselHalf;
-        const double bottom = kAxis + kVesselHalf;
-        painter.drawLine(QPointF(0, top), QPointF(80, top));
-        painter.drawLine(QPointF(0, bottom), QPointF(80, bottom));
-        painter.drawLine(QPointF(80, top), QPointF(80, kAxis - kPipeHalf - r));
-        painter.drawLine(QPointF(80, kAxis + kPipeHalf + r), QPointF(80, bottom));
-        painter.drawArc(QRectF(80, kAxis - kPipeHalf - 2 * r, 2 * r, 2 * r), 180 * 16, 90 * 16);
-        painter.drawArc(QRectF(80, kAxis + kPipeHalf, 2 * r, 2 * r), 90 * 16, 90 * 16);
-        DrawPipe(painter, 80 + r);
-        DrawFlowArrow(painter, 15, 140);
-        break;
-    }
-    case 3: { // re-entrant entrance: the pipe reaches into the vessel
-        const double top = kAxis - kVesselHalf;
-        const double bottom = kAxis + kVesselHalf;
-        painter.drawLine(QPointF(0, top), QPointF(110, top));
-        painter.drawLine(QPointF(0, bottom), QPointF(110, bottom));
-        painter.drawLine(QPointF(110, top), QPointF(110, kAxis - kPipeHalf));
-        painter.drawLine(QPointF(110, kAxis + kPipeHalf), QPointF(110, bottom));
-        DrawPipe(painter, 60);
-        DrawFlowArrow(painter, 15, 140);
-        break;
-    }
-    case 4: { // reducer: a cone from d1 to d2
-        constexpr double upstreamHalf = 45.0;
-        painter.drawLine(QPointF(0, kAxis - upstreamHalf), QPointF(50, kAxis - upstreamHalf));
-        painter.drawLine(QPointF(0, kAxis + upstreamHalf), QPointF(50, kAxis + upstreamHalf));
-        painter.drawLine(QPointF(50, kAxis - upstreamHalf), QPointF(110, kAxis - kPipeHalf));
-        painter.drawLine(QPointF(50, kAxis + upstreamHalf), QPointF(110, kAxis + kPipeHalf));
-        DrawPipe(painter, 110);
-        // The cone angle between the two walls, met on the axis.
-        painter.save();
-        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        painter.drawLine(QPointF(110, kAxis - kPipeHalf), QPointF(158, kAxis));
-        painter.drawLine(QPointF(110, kAxis + kPipeHalf), QPointF(158, kAxis));
-        painter.restore();
-        DrawFlowArrow(painter, 15, 100);
-        break;
-    }
-    default:
-        break;
-    }
-}
-
 } // namespace
 
-QImage InletShapePicture(int shape)
+QImage PressLossInletPicture(int shape)
 {
-    if (shape < 0 || shape > 4)
+    if (shape < 0 || shape >= kInletShapeCount)
         return QImage();
-    QImage image(kPictureSize, kPictureSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::FlatCap));
-    DrawShape(painter, shape);
-    painter.setFont(LabelFont(16));
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(4, 2, 60, 20), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Type %1").arg(shape));
-    return image;
+    return InletShapePicture(shape, QSize(120, 120)).toImage();
 }
 
 PipeRunDrawing::PipeRunDrawing(QWidget *parent)

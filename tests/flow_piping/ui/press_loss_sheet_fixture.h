@@ -3,20 +3,17 @@
 // The pressure-loss sheet over the shipped reference data, copied into a
 // temporary program folder; every message is recorded.
 
-#include "common/app_paths.h"
 #include "common/message_box.h"
 #include "flow_piping/press_loss_calc.h"
 #include "flow_piping/ui/frm_press_loss.h"
 #include "properties/picker_client.h"
 #include "properties/process_conditions.h"
 #include "properties/property_request.h"
-#include "properties/reference_loading.h"
 #include "properties/reference_tables.h"
 #include "shell/tag_table.h"
+#include "support/sheet_test_support.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -29,18 +26,7 @@
 class PressLossSheetTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_dir = std::make_unique<QTemporaryDir>();
-        const QDir source(QStringLiteral(ORVEL_SOURCE_DATA_DIR));
-        for (const QString &name : source.entryList({QStringLiteral("*.dat")}, QDir::Files))
-            QFile::copy(source.filePath(name), QDir(s_dir->path()).filePath(name));
-        gAppPath = s_dir->path();
-        RecordingMessageSink quiet;
-        ResetReferenceTables();
-        const LoadResult loaded = LoadAllReferenceData();
-        ASSERT_TRUE(loaded.ok) << loaded.message.toStdString();
-    }
+    static void SetUpTestSuite() { s_dir = LoadShippedReferenceData(); }
     static void TearDownTestSuite()
     {
         ResetReferenceTables();
@@ -65,19 +51,7 @@ protected:
         gCalcType.clear();
     }
 
-    // Types text into a box key by key, as the user would (the test
-    // library's key clicks know ASCII only).
-    static void type(QWidget *box, const QString &text)
-    {
-        box->setFocus();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, c.isLetterOrNumber() && c.unicode() < 128 ? int(c.toUpper().unicode()) : 0,
-                            Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &press);
-            QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &release);
-        }
-    }
+    static void type(QWidget *box, const QString &text) { TypeKeys(box, text); }
     static void pressKey(QWidget *w, int key)
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);

@@ -94,7 +94,7 @@ TEST_F(PressLossInMainWindowTest, TypedCaseCalculatesAndTheTagListStoresIt)
     session->activation()->ShowPressLossForm();
     ASSERT_NE(pressLoss(), nullptr);
     sheet.reset(pressLoss()); // borrowed for typeCase; released in TearDown
-    typeCase(WaterCase());
+    typeCase(WaterPressLossCase());
     type(sheet->txtTagNo, QStringLiteral("PL-501"));
     calculate();
     EXPECT_EQ(sheet->lblPressLoss->text(), QStringLiteral("141.52"));

@@ -10,11 +10,6 @@
 #include "shell/ui/print_pipeline.h"
 #include "support/recording_print_target.h"
 
-#include <QFile>
-#include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
-
 namespace {
 
 // The labels of the sheet as its layout quotes them (U+3000 ideographic
@@ -189,7 +184,7 @@ TEST_F(PressLossPrint, LiquidSheet)
 
     // The picture of shape 1, framed, at 100 mm by 142 mm.
     ASSERT_EQ(target.pictures.size(), 1u);
-    EXPECT_EQ(target.pictures[0].image, InletShapePicture(1));
+    EXPECT_EQ(target.pictures[0].image, PressLossInletPicture(1));
     EXPECT_EQ(target.pictures[0].rect, QRectF(5670.0, 8051.4, 1134.0, 1134.0));
     ASSERT_EQ(target.boxes.size(), 1u);
     EXPECT_EQ(target.boxes[0].from, QPointF(5670.0, 8051.4));
@@ -292,7 +287,7 @@ TEST_F(PressLossPrint, InletShapeLineAndPicture)
             EXPECT_TRUE(target.boxes.empty());
         } else {
             ASSERT_EQ(target.pictures.size(), 1u);
-            EXPECT_EQ(target.pictures[0].image, InletShapePicture(c.picture));
+            EXPECT_EQ(target.pictures[0].image, PressLossInletPicture(c.picture));
         }
     }
 }
@@ -352,33 +347,13 @@ TEST_F(PressLossPrint, PhaseComesFromTheSheet)
 TEST_F(PressLossPrint, SheetThroughThePrinterToPdf)
 {
     load(LiquidRecord());
-    QDir dir(QStringLiteral(ORVEL_TEST_OUTPUT_DIR));
-    dir.mkpath(QStringLiteral("."));
-    const QString pdf = dir.filePath(QStringLiteral("pressure_loss_sheet.pdf"));
-    QFile::remove(pdf);
-
-    QPrinter &printer = AppPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
     PrintJob job;
     job.calcType = kPressLossType;
     job.tagNo = sheet->txtTagNo->text();
     job.issuerName = QStringLiteral("オルヴェル計装設計株式会社");
     job.date = QDate(2026, 12, 14);
     job.printBody = [this](PrintTarget &target) { sheet->PrintPressLoss(target); };
-    ASSERT_EQ(PrintSheetOnPrinter(printer, job), PrintResult::Printed);
-    printer.setOutputFileName(QString());
-    ASSERT_TRUE(QFile::exists(pdf));
-
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        GTEST_SKIP() << "pdftoppm is not installed; the PDF is at " << pdf.toStdString();
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                              QStringLiteral("-singlefile"), pdf,
-                                              dir.filePath(QStringLiteral("pressure_loss_sheet"))});
-    ASSERT_TRUE(render.waitForFinished(30000));
-    EXPECT_EQ(render.exitCode(), 0);
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("pressure_loss_sheet.png"))));
+    PrintSheetToPdf(QStringLiteral("pressure_loss_sheet"), job);
 }
 
 } // namespace

@@ -45,14 +45,6 @@ std::string Missing(const QStringList &a, const QStringList &b)
     return missing.join(u'|').toStdString();
 }
 
-QStringList Row(const Array2<QString> &table, int row)
-{
-    QStringList fields;
-    for (int f = 0; f <= 50; ++f)
-        fields << table(row, f);
-    return fields;
-}
-
 class PressLossRecord : public PressLossSheetTest
 {
 protected:
@@ -70,7 +62,7 @@ protected:
 
 TEST_F(PressLossRecord, FieldsOfACalculatedLiquid)
 {
-    calculatedCase(WaterCase(), QStringLiteral("PL-101"));
+    calculatedCase(WaterPressLossCase(), QStringLiteral("PL-101"));
     Array2<QString> table = EmptyTable();
     table(1, 35) = QStringLiteral("kept 35");
     table(1, 36) = QStringLiteral("kept 36");
@@ -81,7 +73,7 @@ TEST_F(PressLossRecord, FieldsOfACalculatedLiquid)
         "", "2in", "Sch40", "52.7", "0.05", "100", "4", "", "", "", "", "1", "", "", "", "", "1", "0.01", "180",
         "kept 35", "kept 36", "1", "0", "0.000949", "133,955", "2.552", "2.552", "0.488", "0", "1.59", "0",
         "0.0214", "2.43", "141.52", "圧力損失"};
-    EXPECT_EQ(Row(table, 1), expected);
+    EXPECT_EQ(TagRowFields(table, 1), expected);
 }
 
 TEST_F(PressLossRecord, StoringSetsDataModifiedAndAnUncalculatedSheetStoresNoResults)
@@ -101,7 +93,7 @@ TEST_F(PressLossRecord, StoringSetsDataModifiedAndAnUncalculatedSheetStoresNoRes
 
 TEST_F(PressLossRecord, RoundTripOfLiquidGasAndSteam)
 {
-    for (const PressLossEntries &entries : {WaterCase(), GasCase(), SteamCase()}) {
+    for (const PressLossEntries &entries : {WaterPressLossCase(), GasPressLossCase(), SteamPressLossCase()}) {
         SCOPED_TRACE(entries.phase);
         sheet->cmdInitialize->click();
         calculatedCase(entries, QStringLiteral("PL-%1").arg(entries.phase));
@@ -116,13 +108,13 @@ TEST_F(PressLossRecord, RoundTripOfLiquidGasAndSteam)
         EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
         Array2<QString> again = EmptyTable();
         loaded->addPressLoss(again, 1);
-        EXPECT_EQ(Row(again, 1), Row(table, 1));
+        EXPECT_EQ(TagRowFields(again, 1), TagRowFields(table, 1));
     }
 }
 
 TEST_F(PressLossRecord, AnotherTypeChangesNothing)
 {
-    calculatedCase(WaterCase(), QStringLiteral("PL-1"));
+    calculatedCase(WaterPressLossCase(), QStringLiteral("PL-1"));
     const QStringList before = Snapshot(*sheet);
     Array2<QString> table = EmptyTable();
     sheet->addPressLoss(table, 1);
@@ -139,7 +131,7 @@ TEST_F(PressLossRecord, AnotherTypeChangesNothing)
 
 TEST_F(PressLossRecord, LoadingRunsNoHandlerAndShowsWhatTheFieldsSay)
 {
-    calculatedCase(WaterCase(), QStringLiteral("PL-1"));
+    calculatedCase(WaterPressLossCase(), QStringLiteral("PL-1"));
     Array2<QString> table = EmptyTable();
     sheet->addPressLoss(table, 1);
     using namespace PressLossField;
@@ -162,7 +154,7 @@ TEST_F(PressLossRecord, LoadingRunsNoHandlerAndShowsWhatTheFieldsSay)
     EXPECT_EQ(loaded->txt配管内径->text(), QStringLiteral("500.1"));
     EXPECT_EQ(loaded->txt管径比率[1]->text(), QStringLiteral("2"));
     EXPECT_EQ(loaded->txt円錐角度[1]->text(), QStringLiteral("60"));
-    EXPECT_EQ(loaded->shownInletPicture(), InletShapePicture(4));
+    EXPECT_EQ(loaded->shownInletPicture(), PressLossInletPicture(4));
     EXPECT_TRUE(loaded->lblAngle->isVisibleTo(loaded.get()));
     EXPECT_EQ(loaded->lblLossUnit[0]->text(), QStringLiteral("mmH2O"));
     EXPECT_EQ(loaded->lblLossUnit[1]->text(), QStringLiteral("mmH2O"));
@@ -212,7 +204,7 @@ TEST_F(PressLossRecord, EmptyAndUnknownFields)
 
 TEST_F(PressLossRecord, DamagedPositionsAreNamedOnceAndTheRestLoads)
 {
-    calculatedCase(WaterCase(), QStringLiteral("PL-9"));
+    calculatedCase(WaterPressLossCase(), QStringLiteral("PL-9"));
     Array2<QString> table = EmptyTable();
     sheet->addPressLoss(table, 1);
     using namespace PressLossField;
@@ -251,10 +243,10 @@ TEST_F(PressLossRecord, StoreSaveOpenAndCallBack)
     gCalcType = kPressLossType;
 
     // A liquid, a humid gas and a steam tag.
-    PressLossEntries humidGas = GasCase();
+    PressLossEntries humidGas = GasPressLossCase();
     humidGas.relHumidity = QStringLiteral("60");
     humidGas.vapourPressure = QStringLiteral("2.3389");
-    const PressLossEntries cases[] = {WaterCase(), humidGas, SteamCase()};
+    const PressLossEntries cases[] = {WaterPressLossCase(), humidGas, SteamPressLossCase()};
     std::vector<QStringList> shown;
     for (std::int16_t row = 1; row <= 3; ++row) {
         sheet->cmdInitialize->click();

@@ -11,7 +11,7 @@
 #include "properties/steam_properties.h"
 #include "properties/ui/frm_fluid_name_display.h"
 #include "shell/shell_state.h"
-#include "sheet_kit/property_boxes.h"
+#include "sheet_kit/sheet_look.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -55,7 +55,7 @@ TEST_F(PressLossSheet, StateAfterLoading)
     EXPECT_EQ(s.Label16[9]->text(), QStringLiteral(" バタフライ弁"));
     // The design shape is the reducer, with its angle mark.
     EXPECT_EQ(s.txtInletType->text(), QStringLiteral("4"));
-    EXPECT_EQ(s.shownInletPicture(), InletShapePicture(4));
+    EXPECT_EQ(s.shownInletPicture(), PressLossInletPicture(4));
     EXPECT_TRUE(s.lblAngle->isVisibleTo(&s));
     EXPECT_EQ(s.txt管径比率[1]->text(), QStringLiteral("1"));
     EXPECT_EQ(s.txt円錐角度[1]->text(), QStringLiteral("0"));
@@ -101,7 +101,7 @@ TEST_F(PressLossSheet, GasAndSteamSwitchTheGasBoxes)
 
 TEST_F(PressLossSheet, SteamKeepsResultsWhenNoGasBoxHeldText)
 {
-    typeCase(SteamCase());
+    typeCase(SteamPressLossCase());
     calculate();
     ASSERT_FALSE(resultsEmpty()) << messages().join(u'|').toStdString();
     sheet->cbo流体->select(kPhaseSteam);
@@ -160,7 +160,7 @@ TEST_F(PressLossSheet, EveryInputClearsTheResults)
     for (std::size_t i = 0; i < std::size(changes); ++i) {
         s.cbo流量単位L->select(0);
         s.cbo温度単位->select(0);
-        typeCase(WaterCase());
+        typeCase(WaterPressLossCase());
         calculate();
         ASSERT_FALSE(resultsEmpty()) << i << messages().join(u'|').toStdString();
         changes[i]();
@@ -252,7 +252,7 @@ TEST_F(PressLossSheet, EnterMovesThroughTheSheet)
     EXPECT_EQ(gPropRequest, QStringLiteral("偏差係数"));
     s.txt相対湿度->setText(QStringLiteral("50"));
     s.txt飽和水蒸気圧->clear();
-    SetPropertyBoxEnabled(s.txt飽和水蒸気圧, false);
+    SetBoxEnabled(s.txt飽和水蒸気圧, false);
     pressEnter(s.txt相対湿度);
     EXPECT_EQ(QApplication::focusWidget(), s.txt飽和水蒸気圧);
     EXPECT_TRUE(LooksEnabled(s.txt飽和水蒸気圧));
@@ -316,7 +316,7 @@ TEST_F(PressLossSheet, InitialisingKeepsPhaseAndUnits)
     s.cbo流体->select(kPhaseGas);
     s.cbo圧力単位->select(2);
     s.cbo流量単位G->select(5);
-    typeCase(GasCase());
+    typeCase(GasPressLossCase());
     type(s.txtTagNo, QStringLiteral("PL-7"));
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -353,13 +353,13 @@ TEST_F(PressLossSheet, InletPictureFollowsTheShape)
                           Case {"", 0}, Case {"12", -1}, Case {"1.5", 2}}) {
         s.txtInletType->setText(QString::fromUtf8(c.text));
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(s.shownInletPicture(), c.picture < 0 ? QImage() : InletShapePicture(c.picture));
+        EXPECT_EQ(s.shownInletPicture(), c.picture < 0 ? QImage() : PressLossInletPicture(c.picture));
         EXPECT_EQ(s.lblAngle->isVisibleTo(&s), c.picture == 4);
     }
     // The five pictures differ.
     for (int a = 0; a < 5; ++a)
         for (int b = a + 1; b < 5; ++b)
-            EXPECT_NE(InletShapePicture(a), InletShapePicture(b));
+            EXPECT_NE(PressLossInletPicture(a), PressLossInletPicture(b));
 }
 
 TEST_F(PressLossSheet, PickersWriteAsTypingWould)
@@ -381,7 +381,7 @@ TEST_F(PressLossSheet, PickersWriteAsTypingWould)
         PickerClientOf(request.calcType)->setPickedText(PickedBox::kPipeRoughness, QStringLiteral("0.045"));
     });
 
-    typeCase(WaterCase());
+    typeCase(WaterPressLossCase());
     s.txtInletType->setText(QStringLiteral("0"));
     s.txt管径比率[0]->setText(QStringLiteral("1"));
     s.txt円錐角度[0]->setText(QStringLiteral("0"));
@@ -391,7 +391,7 @@ TEST_F(PressLossSheet, PickersWriteAsTypingWould)
     EXPECT_EQ(s.txtInletType->text(), QStringLiteral("1"));
     EXPECT_EQ(s.txt管径比率[0]->text(), QStringLiteral("0.01"));
     EXPECT_EQ(s.txt円錐角度[0]->text(), QStringLiteral("180"));
-    EXPECT_EQ(s.shownInletPicture(), InletShapePicture(1));
+    EXPECT_EQ(s.shownInletPicture(), PressLossInletPicture(1));
     EXPECT_TRUE(resultsEmpty());
 
     // Right button or a double-click on the shape box, any button on its
@@ -424,7 +424,7 @@ TEST_F(PressLossSheet, PickersWriteAsTypingWould)
 
 TEST_F(PressLossSheet, CalculateShowsTheCaptions)
 {
-    typeCase(WaterCase());
+    typeCase(WaterPressLossCase());
     calculate();
     EXPECT_EQ(results(),
               (QStringList {QStringLiteral("0.000949"), QStringLiteral("133,955"), QStringLiteral("2.552"),
@@ -437,7 +437,7 @@ TEST_F(PressLossSheet, CalculateShowsTheCaptions)
 TEST_F(PressLossSheet, CalculateWritesBackTheCorrectedEntries)
 {
     FrmPressLoss &s = *sheet;
-    typeCase(GasCase());
+    typeCase(GasPressLossCase());
     s.txt偏差係数->clear();
     s.txtInletType->setText(QStringLiteral("0"));
     s.txt管径比率[0]->setText(QStringLiteral("0.5"));
@@ -455,7 +455,7 @@ TEST_F(PressLossSheet, CalculateWritesBackTheCorrectedEntries)
 TEST_F(PressLossSheet, FailuresLeaveTheResultsEmpty)
 {
     FrmPressLoss &s = *sheet;
-    typeCase(WaterCase());
+    typeCase(WaterPressLossCase());
     s.txt粘性係数->clear();
     calculate();
     EXPECT_TRUE(resultsEmpty());
@@ -464,7 +464,7 @@ TEST_F(PressLossSheet, FailuresLeaveTheResultsEmpty)
 
     // A shape outside 0 to 4 at a contraction stops without results.
     sink.clear();
-    typeCase(WaterCase());
+    typeCase(WaterPressLossCase());
     s.txtInletType->setText(QStringLiteral("12"));
     s.txt管径比率[0]->setText(QStringLiteral("0.5"));
     calculate();
@@ -475,7 +475,7 @@ TEST_F(PressLossSheet, FailuresLeaveTheResultsEmpty)
 TEST_F(PressLossSheet, ActivationPutsTheSheetsConditionsBack)
 {
     FrmPressLoss &s = *sheet;
-    typeCase(WaterCase());
+    typeCase(WaterPressLossCase());
     // Another sheet filled the block meanwhile.
     gFluidPhase = kPhaseGas;
     gPress = 99.0;
