@@ -1,8 +1,5 @@
 #include "flow_piping/ui/frm_press_loss.h"
 
-#include "common/calc_error.h"
-#include "common/checked_math.h"
-#include "common/message_box.h"
 #include "common/number_text.h"
 #include "flow_piping/ui/press_loss_pictures.h"
 #include "properties/property_request.h"
@@ -17,10 +14,8 @@
 #include "sheet_kit/sheet_look.h"
 #include "sheet_kit/steam_estimations.h"
 #include "shell/shell_state.h"
-#include "shell/tag_table.h"
 #include "shell/ui/sheet_activation.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,8 +25,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "flow_piping/ui/press_loss_pictures.h"
 #include "properties/steam_properties.h"
 #include "properties/ui/frm_fluid_name_display.h"
+#include "properties/ui/frm_inlet_type.h"
+#include "properties/ui/frm_roughness.h"
 #include "shell/shell_state.h"
 #include "sheet_kit/sheet_look.h"
 
@@ -420,6 +422,30 @@ TEST_F(PressLossSheet, PickersWriteAsTypingWould)
     QTest::mouseClick(s.Label9, Qt::LeftButton);
     EXPECT_EQ(s.txtInletType->text(), QStringLiteral("1"));
     EXPECT_TRUE(sink.requests().empty());
+}
+
+TEST_F(PressLossSheet, ThePickersOfTheProgramWriteIntoTheSheet)
+{
+    FrmPressLoss &s = *sheet;
+    const PickerRequest request {kPressLossType};
+    // The shape picker's reducer empties ratio and angle; its entrance 3
+    // writes "3", "0.01" and "180".
+    auto reducer = std::make_unique<frmInletType>(request);
+    reducer->Command1_Click(4);
+    EXPECT_EQ(s.txtInletType->text(), QStringLiteral("4"));
+    EXPECT_TRUE(s.txt管径比率[0]->text().isEmpty());
+    EXPECT_TRUE(s.txt円錐角度[0]->text().isEmpty());
+    auto entrance = std::make_unique<frmInletType>(request);
+    entrance->Command1_Click(3);
+    EXPECT_EQ(s.txtInletType->text(), QStringLiteral("3"));
+    EXPECT_EQ(s.txt管径比率[0]->text(), QStringLiteral("0.01"));
+    EXPECT_EQ(s.txt円錐角度[0]->text(), QStringLiteral("180"));
+    EXPECT_EQ(s.shownInletPicture(), PressLossInletPicture(3));
+
+    // The roughness picker's preselected kind, commercial steel.
+    auto roughness = std::make_unique<frmRoughness>(request);
+    roughness->cmdRoughness_Click();
+    EXPECT_EQ(s.txtPipeRoughness->text(), QStringLiteral("0.045"));
 }
 
 TEST_F(PressLossSheet, CalculateShowsTheCaptions)
