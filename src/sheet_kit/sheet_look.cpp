@@ -1,11 +1,7 @@
 #include "sheet_kit/sheet_look.h"
 
-#include "common/message_box.h"
 #include "common/vb_color.h"
-#include "properties/process_conditions.h"
-#include "properties/steam_properties.h"
 
-#include <QApplication>
 #include <QLabel>
 
 namespace {
@@ -50,20 +46,4 @@ void SheetTitleBand::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_title->setGeometry(rect());
     m_shadow->setGeometry(rect().translated(-1, -1));
-}
-
-bool SteamWarmEnoughForEstimation(const QString &title)
-{
-    const std::optional<double> saturation = SteamSatTemp();
-    if (!saturation)
-        return false;
-    // The temperature typed in °C and brought to kelvin may miss the limit
-    // by the last binary digit: the limit itself is accepted.
-    constexpr double kRepresentationSlack = 1e-9;
-    if (gTempK.value() < *saturation + 270.0 - kRepresentationSlack) {
-        ShowMessage(QStringLiteral("温度が低すぎます。"), title);
-        QApplication::beep();
-        return false;
-    }
-    return true;
 }

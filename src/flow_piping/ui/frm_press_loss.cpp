@@ -7,6 +7,7 @@
 #include "properties/steam_properties.h"
 #include "properties/ui/frm_fluid_name_display.h"
 #include "properties/unit_convert.h"
+#include "sheet_kit/box_appearance.h"
 #include "sheet_kit/box_values.h"
 #include "sheet_kit/pipe_inner_diameter.h"
 #include "sheet_kit/process_boxes.h"
@@ -778,7 +779,7 @@ void FrmPressLoss::txt密度_DblClick()
         return;
     }
     RunEstimation([this] {
-        if (!SteamWarmEnoughForEstimation(QStringLiteral("蒸気密度推算")))
+        if (!SteamWarmEnough(QStringLiteral("蒸気密度推算")))
             return;
         gDensityIn = SteamDensity();
         txt密度->setText(PlainNumberText(gDensityIn.value()));
@@ -792,7 +793,7 @@ void FrmPressLoss::txt粘性係数_DblClick()
         return;
     }
     RunEstimation([this] {
-        if (!SteamWarmEnoughForEstimation(QStringLiteral("蒸気粘性係数推算")))
+        if (!SteamWarmEnough(QStringLiteral("蒸気粘性係数推算")))
             return;
         if (cbo粘性係数単位->currentIndex() == 2)
             cbo粘性係数単位->select(1);

@@ -13,7 +13,7 @@
 #include "properties/ui/frm_inlet_type.h"
 #include "properties/ui/frm_roughness.h"
 #include "shell/shell_state.h"
-#include "sheet_kit/sheet_look.h"
+#include "sheet_kit/box_appearance.h"
 
 #include <QLabel>
 #include <QRegularExpression>
