@@ -134,7 +134,17 @@ TEST_F(PressLossSheet, HandlersKeepTheBlockCurrent)
     s.cbo密度単位L->select(1); // specific gravity
     EXPECT_NEAR(gDensityIn.value(), 800.0, 1e-9);
 
+    // A gas's operating density is converted with the deviation factor as
+    // it is typed.
+    s.cbo流体->select(kPhaseGas);
+    s.cbo密度単位G->select(1);
+    retype(s.txt密度, QStringLiteral("5"));
+    retype(s.txt偏差係数, QStringLiteral("0.5"));
+    EXPECT_EQ(gCompressibility.value(), 0.5);
+    EXPECT_NEAR(gDensityIn.value(), 5 * 300.0 / 273.15 * 1.03323 / gPress.value() * 0.5, 1e-9);
+
     // Steam densities are taken as entered.
+    retype(s.txt密度, QStringLiteral("0.8"));
     s.cbo流体->select(kPhaseSteam);
     s.cbo密度単位S->select(0);
     EXPECT_NEAR(gDensityIn.value(), 0.8, 1e-12);
