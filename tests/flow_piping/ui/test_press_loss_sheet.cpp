@@ -12,8 +12,8 @@
 #include "properties/ui/frm_fluid_name_display.h"
 #include "properties/ui/frm_inlet_type.h"
 #include "properties/ui/frm_roughness.h"
-#include "shell/shell_state.h"
 #include "sheet_kit/box_appearance.h"
+#include "shell/shell_state.h"
 
 #include <QLabel>
 #include <QRegularExpression>
