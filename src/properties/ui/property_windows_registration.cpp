@@ -9,6 +9,7 @@
 #include "properties/ui/frm_rating.h"
 #include "properties/ui/frm_roughness.h"
 #include "properties/ui/frm_stress_factor.h"
+#include "properties/ui/frm_unit_converter.h"
 #include "shell/tag_table.h"
 #include "shell/ui/sheet_registry.h"
 
@@ -34,4 +35,5 @@ void RegisterPropertyWindows()
     RegisterPickerOpener(PickerKind::StressFactor, OpenStressFactorPicker);
 
     RegisterPipeWeightTable([](QWidget *mainWindow) -> QWidget * { return PipeWeightWindow(mainWindow); });
+    RegisterUnitConverter([](QWidget *mainWindow) -> QWidget * { return UnitConverterWindow(mainWindow); });
 }
