@@ -1,8 +1,10 @@
 #include "properties/ui/property_windows_registration.h"
 
 #include "properties/picker_client.h"
+#include "properties/ui/frm_edit_prop_data.h"
 #include "properties/ui/frm_fluid_name_display.h"
 #include "properties/ui/frm_inlet_type.h"
+#include "properties/ui/frm_material.h"
 #include "properties/ui/frm_pipe_dia.h"
 #include "properties/ui/frm_pipe_weight.h"
 #include "properties/ui/frm_property_estimation.h"
@@ -20,6 +22,21 @@ void RegisterPropertyWindows()
         .create = [] { return new frmPropertyEstimation; },
         .calcForm = {},
         .activated = [](QWidget *window) { static_cast<frmPropertyEstimation *>(window)->Form_Activate(); },
+        .presetElementType = {},
+    });
+    // The table editors: child windows without a record or a printout.
+    RegisterSheet({
+        .formName = QStringLiteral("frmEditPropData"),
+        .create = [] { return new frmEditPropData; },
+        .calcForm = {},
+        .activated = {},
+        .presetElementType = {},
+    });
+    RegisterSheet({
+        .formName = QStringLiteral("frmMaterial"),
+        .create = [] { return new frmMaterial; },
+        .calcForm = {},
+        .activated = {},
         .presetElementType = {},
     });
     // The fluid picker places itself beside the main window and writes into
