@@ -4,7 +4,7 @@
 #include "properties/reference_loading.h"
 #include "properties/reference_tables.h"
 #include "properties/ui/editor_heading.h"
-#include "properties/ui/editor_save_button.h"
+#include "properties/ui/table_editor_support.h"
 #include "sheet_kit/sheet_controls.h"
 #include "shell/ui/storable_text.h"
 
@@ -130,7 +130,6 @@ frmEditPropData::frmEditPropData(QWidget *parent)
     m_switching = true;
     Option1->setChecked(true);
     m_switching = false;
-    m_table = kLiquids;
     captionTabs();
     showTable(kLiquids);
 }
@@ -169,22 +168,22 @@ void frmEditPropData::showTable(int table)
 
 void frmEditPropData::Option1_Click()
 {
-    if (m_switching || m_table == kLiquids)
-        return;
-    storeBoxes();
-    m_table = kLiquids;
-    captionTabs();
-    showTable(kLiquids);
+    switchTable(kLiquids);
 }
 
 void frmEditPropData::Option2_Click()
 {
-    if (m_switching || m_table == kGases)
+    switchTable(kGases);
+}
+
+void frmEditPropData::switchTable(int table)
+{
+    if (m_switching || m_table == table)
         return;
     storeBoxes();
-    m_table = kGases;
+    m_table = table;
     captionTabs();
-    showTable(kGases);
+    showTable(table);
 }
 
 void frmEditPropData::TabStrip1_Click(int tab)
@@ -240,9 +239,7 @@ void frmEditPropData::moveFocus(int box)
 void frmEditPropData::closeEvent(QCloseEvent *event)
 {
     storeBoxes();
-    if (m_modified
-        && ShowMessage(kSaveQuestion, QString(), MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes
-        && !cmdSaveProp_Click()) {
+    if (!MayCloseEditor(m_modified, kSaveQuestion, [this] { return cmdSaveProp_Click(); })) {
         // The edits are not on disk: the editor stays open with them.
         event->ignore();
         return;

@@ -68,6 +68,7 @@ private:
     void storeBoxes();
     void showRecord();
     void showTable(int table);
+    void switchTable(int table);
     void captionTabs();
     void setModified(bool modified);
     void moveFocus(int box);

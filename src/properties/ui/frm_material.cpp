@@ -4,7 +4,7 @@
 #include "properties/reference_loading.h"
 #include "properties/reference_tables.h"
 #include "properties/ui/editor_heading.h"
-#include "properties/ui/editor_save_button.h"
+#include "properties/ui/table_editor_support.h"
 #include "sheet_kit/sheet_controls.h"
 #include "shell/ui/storable_text.h"
 
@@ -205,9 +205,7 @@ void frmMaterial::moveOnFrom(int fit, int item)
 
 void frmMaterial::closeEvent(QCloseEvent *event)
 {
-    if (m_modified
-        && ShowMessage(kSaveQuestion, QString(), MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes
-        && !cmdDataSave_Click()) {
+    if (!MayCloseEditor(m_modified, kSaveQuestion, [this] { return cmdDataSave_Click(); })) {
         // The edits are not on disk: the editor stays open with them.
         event->ignore();
         return;

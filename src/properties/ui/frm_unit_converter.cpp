@@ -4,7 +4,7 @@
 #include "common/message_box.h"
 #include "properties/reference_loading.h"
 #include "properties/reference_tables.h"
-#include "properties/ui/editor_save_button.h"
+#include "properties/ui/table_editor_support.h"
 #include "properties/ui/frm_move.h"
 #include "sheet_kit/sheet_controls.h"
 #include "shell/window_geometry.h"
@@ -483,9 +483,7 @@ void frmUnitConverter::closeEvent(QCloseEvent *event)
     // A dialog still open is cancelled: it has changed nothing yet.
     if (m_dialog)
         m_dialog->reject();
-    if (gUnitDirty
-        && ShowMessage(kSaveQuestion, QString(), MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes
-        && !cmdSave_Click()) {
+    if (!MayCloseEditor(gUnitDirty, kSaveQuestion, [this] { return cmdSave_Click(); })) {
         // The edits are not on disk: the tool stays open with them.
         event->ignore();
         return;

@@ -25,20 +25,8 @@ void RegisterPropertyWindows()
         .presetElementType = {},
     });
     // The table editors: child windows without a record or a printout.
-    RegisterSheet({
-        .formName = QStringLiteral("frmEditPropData"),
-        .create = [] { return new frmEditPropData; },
-        .calcForm = {},
-        .activated = {},
-        .presetElementType = {},
-    });
-    RegisterSheet({
-        .formName = QStringLiteral("frmMaterial"),
-        .create = [] { return new frmMaterial; },
-        .calcForm = {},
-        .activated = {},
-        .presetElementType = {},
-    });
+    RegisterSheet({QStringLiteral("frmEditPropData"), [] { return new frmEditPropData; }, {}, {}, {}});
+    RegisterSheet({QStringLiteral("frmMaterial"), [] { return new frmMaterial; }, {}, {}, {}});
     // The fluid picker places itself beside the main window and writes into
     // the sheet of the active type.
     RegisterFluidPicker([](QWidget *mainWindow) -> QWidget * { return ShowFluidPickerWindow(mainWindow); });

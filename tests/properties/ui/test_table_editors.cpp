@@ -4,7 +4,7 @@
 #include "main_window_fixture.h"
 
 #include "properties/material_properties.h"
-#include "properties/ui/editor_save_button.h"
+#include "properties/ui/table_editor_support.h"
 #include "properties/ui/frm_edit_prop_data.h"
 #include "properties/ui/frm_material.h"
 #include "properties/ui/frm_property_estimation.h"
@@ -56,6 +56,11 @@ protected:
     {
         ShippedDataTest::SetUp();
         SetRefusedInputBeep([this] { ++beeps; });
+        open();
+    }
+    // A new editor, shown and active.
+    void open()
+    {
         editor = std::make_unique<Editor>();
         editor->show();
         QApplication::setActiveWindow(editor.get());
@@ -186,10 +191,7 @@ TEST_F(FluidEditorTest, EveryUserChangeMarksTheEditorModified)
          }},
     };
     for (const auto &[name, change] : changes) {
-        editor = std::make_unique<frmEditPropData>();
-        editor->show();
-        QApplication::setActiveWindow(editor.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+        open();
         // Moving between records and tables is no edit.
         editor->TabStrip1->setCurrentIndex(2);
         editor->Option2->click();

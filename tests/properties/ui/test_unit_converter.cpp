@@ -6,7 +6,7 @@
 #include "common/calc_error.h"
 
 #include "properties/reference_loading.h"
-#include "properties/ui/editor_save_button.h"
+#include "properties/ui/table_editor_support.h"
 #include "properties/ui/frm_move.h"
 #include "properties/ui/frm_unit_converter.h"
 #include "properties/ui/frm_unit_edit.h"
