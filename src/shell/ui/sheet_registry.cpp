@@ -30,6 +30,12 @@ ToolWindowFactory &pipeWeightTable()
     return factory;
 }
 
+ToolWindowFactory &exportWindow()
+{
+    static ToolWindowFactory factory;
+    return factory;
+}
+
 } // namespace
 
 bool RegisterSheet(SheetRegistration registration)
@@ -65,6 +71,7 @@ void ClearSheetRegistry()
     unitConverter() = {};
     fluidPicker() = {};
     pipeWeightTable() = {};
+    exportWindow() = {};
 }
 
 void RegisterUnitConverter(ToolWindowFactory create)
@@ -95,4 +102,14 @@ const ToolWindowFactory &FluidPickerFactory()
 const ToolWindowFactory &PipeWeightTableFactory()
 {
     return pipeWeightTable();
+}
+
+void RegisterExportWindow(ToolWindowFactory create)
+{
+    exportWindow() = std::move(create);
+}
+
+const ToolWindowFactory &ExportWindowFactory()
+{
+    return exportWindow();
 }

@@ -76,3 +76,10 @@ void RegisterPipeWeightTable(ToolWindowFactory create);
 const ToolWindowFactory &UnitConverterFactory();
 const ToolWindowFactory &FluidPickerFactory();
 const ToolWindowFactory &PipeWeightTableFactory();
+
+// The workbook export window. Registered, it enables the main window's export
+// command (menu item, Ctrl+E, toolbar button 6); the shell disables the main
+// window while the window is open and enables it again when the window is
+// deleted (it should close with Qt::WA_DeleteOnClose).
+void RegisterExportWindow(ToolWindowFactory create);
+const ToolWindowFactory &ExportWindowFactory();

@@ -164,6 +164,8 @@ MainWindowCommands ShellSession::commands()
     }
     if (PipeWeightTableFactory())
         commands.showPipeWeight = [this] { ShowPipeWeight(); };
+    if (ExportWindowFactory())
+        commands.exportWorkbook = [this] { ShowExportWindow(); };
     commands.editIssuerName = [this] { EditIssuerName(); };
     commands.editUserPrograms = [this] { EditUserPrograms(); };
     commands.showAbout = [this] { ShowAbout(); };
@@ -188,6 +190,8 @@ void ShellSession::attach(frmMDI &mainWindow)
 
 void ShellSession::closeListWindows()
 {
+    if (m_exportWindow)
+        m_exportWindow->close();
     if (m_tagList)
         m_tagList->close();
     if (m_ductList)
@@ -372,6 +376,31 @@ void ShellSession::ShowPreview()
 }
 
 // --- dialogs -------------------------------------------------------------------
+
+void ShellSession::ShowExportWindow()
+{
+    const ToolWindowFactory &create = ExportWindowFactory();
+    if (!create || !m_main)
+        return;
+    if (!m_exportWindow) {
+        m_exportWindow = create(m_main);
+        if (!m_exportWindow)
+            return;
+        // The window stands on its own, so disabling the main window leaves
+        // it usable; the main window comes back however the window goes.
+        connect(m_exportWindow, &QObject::destroyed, m_main.data(), [main = m_main] {
+            if (main)
+                main->setEnabled(true);
+        });
+        QRect frame(QPoint(), m_exportWindow->sizeHint());
+        frame.moveCenter(m_main->frameGeometry().center());
+        m_exportWindow->move(frame.topLeft());
+    }
+    m_main->setEnabled(false);
+    m_exportWindow->show();
+    m_exportWindow->raise();
+    m_exportWindow->activateWindow();
+}
 
 void ShellSession::ShowAbout()
 {

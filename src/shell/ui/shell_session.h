@@ -99,6 +99,9 @@ public:
 
     // The pipe weight table, not modal (the one open comes to the front).
     void ShowPipeWeight();
+    // The export window, with the main window disabled while it is open.
+    void ShowExportWindow();
+    QWidget *exportWindow() const { return m_exportWindow; }
 
     void ShowAbout();
     void EditIssuerName();
@@ -116,5 +119,6 @@ private:
     QPointer<SheetActivation> m_activation;
     QPointer<frmTagList> m_tagList;
     QPointer<frmDuctList> m_ductList;
+    QPointer<QWidget> m_exportWindow;
     FileDialogs m_dialogs;
 };
