@@ -11,6 +11,7 @@
 #include "sheet_kit/sheet_controls.h"
 #include "shell/ui/print_pipeline.h"
 #include "shell/ui/storable_text.h"
+#include "support/sheet_test_support.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -28,20 +29,6 @@
 #include <vector>
 
 namespace {
-
-// Types text key by key, as the user would (the test library's key clicks
-// know ASCII only).
-void type(QWidget *box, const QString &text)
-{
-    box->setFocus();
-    for (const QChar c : text) {
-        const int key = c.unicode() < 128 && c.isLetterOrNumber() ? int(c.toUpper().unicode()) : 0;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &release);
-    }
-}
 
 bool orange(QPushButton *button)
 {
@@ -120,7 +107,7 @@ TEST_F(FluidEditorTest, SwitchingTheTableKeepsTheTabAndTheEdits)
     // Record 3 of the liquids edited, the gases shown and the liquids again.
     e.Option1->click();
     e.TabStrip1->setCurrentIndex(3);
-    type(e.txtItemData[2], QStringLiteral("9"));
+    TypeKeys(e.txtItemData[2], QStringLiteral("9"));
     const QString edited = e.txtItemData[2]->text();
     e.Option2->click();
     EXPECT_EQ(gLiqProp(3, 2), edited);
@@ -132,7 +119,7 @@ TEST_F(FluidEditorTest, ARenamedRecordShowsOnItsTabAtTheNextTabClick)
 {
     frmEditPropData &e = *editor;
     e.txtItemData[0]->selectAll();
-    type(e.txtItemData[0], QStringLiteral("純水"));
+    TypeKeys(e.txtItemData[0], QStringLiteral("純水"));
     EXPECT_EQ(e.TabStrip1->tabText(0), QStringLiteral("水"));
     e.TabStrip1->setCurrentIndex(1);
     EXPECT_EQ(e.TabStrip1->tabText(0), QStringLiteral("純水"));
@@ -142,7 +129,7 @@ TEST_F(FluidEditorTest, ARenamedRecordShowsOnItsTabAtTheNextTabClick)
 
     // Renamed and saved without a tab click: the file has the new name.
     e.txtItemData[0]->selectAll();
-    type(e.txtItemData[0], QStringLiteral("アンモニア液"));
+    TypeKeys(e.txtItemData[0], QStringLiteral("アンモニア液"));
     EXPECT_TRUE(e.cmdSaveProp_Click());
     ResetReferenceTables();
     ASSERT_TRUE(LoadLiquidProps().ok);
@@ -168,7 +155,7 @@ TEST_F(FluidEditorTest, EnterAndTheArrowKeysWalkTheBoxesAround)
 TEST_F(FluidEditorTest, EveryUserChangeMarksTheEditorModified)
 {
     const std::vector<std::pair<const char *, std::function<void(frmEditPropData &)>>> changes = {
-        {"a typed key", [](frmEditPropData &e) { type(e.txtItemData[3], QStringLiteral("1")); }},
+        {"a typed key", [](frmEditPropData &e) { TypeKeys(e.txtItemData[3], QStringLiteral("1")); }},
         {"Backspace", [](frmEditPropData &e) {
              e.txtItemData[3]->setFocus();
              e.txtItemData[3]->end(false);
@@ -185,7 +172,7 @@ TEST_F(FluidEditorTest, EveryUserChangeMarksTheEditorModified)
              QTest::keySequence(e.txtItemData[3], QKeySequence::Paste);
          }},
         {"an undo", [](frmEditPropData &e) {
-             type(e.txtItemData[5], QStringLiteral("x"));
+             TypeKeys(e.txtItemData[5], QStringLiteral("x"));
              e.cmdSaveProp_Click();
              QTest::keySequence(e.txtItemData[5], QKeySequence::Undo);
          }},
@@ -206,7 +193,7 @@ TEST_F(FluidEditorTest, ADoubleQuoteIsRefusedWithABeep)
 {
     frmEditPropData &e = *editor;
     const QString before = e.txtItemData[23]->text();
-    type(e.txtItemData[23], QStringLiteral("\""));
+    TypeKeys(e.txtItemData[23], QStringLiteral("\""));
     EXPECT_EQ(e.txtItemData[23]->text(), before);
     EXPECT_EQ(beeps, 1);
     EXPECT_FALSE(e.modified());
@@ -238,7 +225,7 @@ TEST_F(FluidEditorTest, DeletingARecordAsksAndEmptiesIt)
 
 TEST_F(FluidEditorTest, NoAtClosingKeepsTheEditInMemoryOnly)
 {
-    type(editor->txtItemData[2], QStringLiteral("7"));
+    TypeKeys(editor->txtItemData[2], QStringLiteral("7"));
     const QString edited = editor->txtItemData[2]->text();
     messages.queueAnswer(MessageAnswer::No);
     EXPECT_TRUE(editor->close());
@@ -252,7 +239,7 @@ TEST_F(FluidEditorTest, NoAtClosingKeepsTheEditInMemoryOnly)
 
 TEST_F(FluidEditorTest, AFailedSaveKeepsTheMarkAndAtClosingTheEditor)
 {
-    type(editor->txtItemData[2], QStringLiteral("7"));
+    TypeKeys(editor->txtItemData[2], QStringLiteral("7"));
     {
         FailingWrites failing;
         EXPECT_FALSE(editor->cmdSaveProp_Click());
@@ -327,7 +314,7 @@ TEST_F(MaterialEditorTest, EditsStoredByChoosingAnotherMaterialOutliveNoAtClosin
     frmMaterial &e = *editor;
     e.optMaterial[2]->click();
     e.box(0, 2)->selectAll();
-    type(e.box(0, 2), QStringLiteral("7000"));
+    TypeKeys(e.box(0, 2), QStringLiteral("7000"));
     EXPECT_TRUE(orange(e.cmdDataSave));
     e.optMaterial[5]->click();
     EXPECT_EQ(gMaterial(2, 0, 2), QStringLiteral("7000"));
@@ -345,9 +332,9 @@ TEST_F(MaterialEditorTest, UnstoredBoxesAndTypedNamesAreLostWithNo)
     const QString name = gMaterialName(2);
     e.optMaterial[2]->click();
     e.box(0, 2)->selectAll();
-    type(e.box(0, 2), QStringLiteral("7000"));
+    TypeKeys(e.box(0, 2), QStringLiteral("7000"));
     e.txtMaterialName->selectAll();
-    type(e.txtMaterialName, QStringLiteral("新材料"));
+    TypeKeys(e.txtMaterialName, QStringLiteral("新材料"));
     EXPECT_EQ(e.optMaterial[2]->text(), QStringLiteral("新材料")); // renamed as typed
     EXPECT_EQ(gMaterialName(2), name);
     messages.queueAnswer(MessageAnswer::No);
@@ -360,7 +347,7 @@ TEST_F(MaterialEditorTest, SavingTakesTheNamesFromTheOptions)
 {
     frmMaterial &e = *editor;
     e.txtMaterialName->selectAll();
-    type(e.txtMaterialName, QStringLiteral("炭素鋼 STPG410"));
+    TypeKeys(e.txtMaterialName, QStringLiteral("炭素鋼 STPG410"));
     {
         FailingWrites failing;
         EXPECT_FALSE(e.cmdDataSave_Click());
