@@ -4,8 +4,8 @@
 #include "common/message_box.h"
 #include "properties/reference_loading.h"
 #include "properties/reference_tables.h"
-#include "properties/ui/table_editor_support.h"
 #include "properties/ui/frm_move.h"
+#include "properties/ui/table_editor_support.h"
 #include "sheet_kit/sheet_controls.h"
 #include "shell/window_geometry.h"
 

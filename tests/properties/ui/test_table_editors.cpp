@@ -4,10 +4,10 @@
 #include "main_window_fixture.h"
 
 #include "properties/material_properties.h"
-#include "properties/ui/table_editor_support.h"
 #include "properties/ui/frm_edit_prop_data.h"
 #include "properties/ui/frm_material.h"
 #include "properties/ui/frm_property_estimation.h"
+#include "properties/ui/table_editor_support.h"
 #include "sheet_kit/sheet_controls.h"
 #include "shell/ui/print_pipeline.h"
 #include "shell/ui/storable_text.h"

@@ -6,10 +6,10 @@
 #include "common/calc_error.h"
 
 #include "properties/reference_loading.h"
-#include "properties/ui/table_editor_support.h"
 #include "properties/ui/frm_move.h"
 #include "properties/ui/frm_unit_converter.h"
 #include "properties/ui/frm_unit_edit.h"
+#include "properties/ui/table_editor_support.h"
 #include "sheet_kit/sheet_controls.h"
 #include "shell/ui/storable_text.h"
 #include "shell/window_geometry.h"
