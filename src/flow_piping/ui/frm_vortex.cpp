@@ -2,6 +2,7 @@
 
 #include "common/calc_error.h"
 #include "common/number_text.h"
+#include "flow_piping/ui/process_entry_boxes.h"
 #include "flow_piping/ui/vortex_range_chart.h"
 #include "flow_piping/vortex_inputs.h"
 #include "properties/process_conditions.h"
@@ -9,9 +10,12 @@
 #include "properties/reference_tables.h"
 #include "properties/ui/frm_fluid_name_display.h"
 #include "properties/unit_convert.h"
+#include "sheet_kit/box_appearance.h"
 #include "sheet_kit/box_values.h"
 #include "sheet_kit/sheet_actions.h"
 #include "sheet_kit/sheet_look.h"
+#include "sheet_kit/sheet_steps.h"
+#include "sheet_kit/steam_estimations.h"
 #include "shell/shell_state.h"
 #include "shell/ui/print_target.h"
 #include "shell/ui/sheet_activation.h"
@@ -141,8 +145,8 @@ void FrmVortex::buildControls()
     cbo粘性係数単位 = unitList(QStringLiteral("cbo粘性係数単位"));
     cbo飽和蒸気圧単位 = unitList(QStringLiteral("cbo飽和蒸気圧単位"));
     cboMaker = new SheetComboBox(QStringLiteral("cboMaker"), SheetComboBox::Keys::Locked, this);
-    m_flowUnits = {{cbo流量単位L, cbo流量単位G, cbo流量単位S}};
-    m_densityUnits = {{cbo密度単位L, cbo密度単位G, cbo密度単位S}};
+    m_units = {cbo流量単位L, cbo流量単位G, cbo流量単位S, cbo圧力単位, cbo温度単位,
+               cbo密度単位L, cbo密度単位G, cbo密度単位S, cbo粘性係数単位, cbo飽和蒸気圧単位};
 
     lbl密度 = new ClickLabel(QStringLiteral("lbl密度"), QStringLiteral("密  度（比 重)"), this);
     lbl粘性係数 = new ClickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘  性  係  数"), this);
@@ -333,14 +337,7 @@ void FrmVortex::Form_Load()
     cbo流体->select(kPhaseLiquid);
     gFluidPhase = kPhaseLiquid;
 
-    for (int phase = kPhaseLiquid; phase <= kPhaseSteam; ++phase)
-        FillUnitList(m_flowUnits.of(phase), FlowUnitItems(phase));
-    FillUnitList(cbo圧力単位, ListItems(gPressUnits));
-    FillUnitList(cbo温度単位, ListItems(gTempUnits));
-    for (int phase = kPhaseLiquid; phase <= kPhaseSteam; ++phase)
-        FillUnitList(m_densityUnits.of(phase), DensityUnitItems(phase));
-    FillUnitList(cbo粘性係数単位, ListItems(gViscUnits));
-    FillUnitList(cbo飽和蒸気圧単位, ListItems(gVapPressUnits));
+    m_units.fill();
     QStringList makers;
     for (int m = 0; m < kVortexMakerCount; ++m)
         makers << gVortexMaker(m);
@@ -381,13 +378,7 @@ void FrmVortex::resizeEvent(QResizeEvent *event)
 
 bool FrmVortex::handlerStep(const std::function<void()> &step)
 {
-    try {
-        step();
-        return true;
-    } catch (const CalcError &error) {
-        ShowVortexFailure(error);
-        return false;
-    }
+    return RunStep(step, kVortexMessageTitle);
 }
 
 void FrmVortex::inputChanged()
@@ -416,16 +407,18 @@ void FrmVortex::showPhase(int phase)
 {
     SetBoxEnabled(txt飽和蒸気圧, phase == kPhaseLiquid);
     SetBoxEnabled(txt偏差係数, phase == kPhaseGas);
-    m_flowUnits.show(phase);
-    m_densityUnits.show(phase);
-    lbl最少流量単位->setText(m_flowUnits.of(phase)->currentText());
+    for (int p = kPhaseLiquid; p <= kPhaseSteam; ++p) {
+        m_units.flowUnits(p)->setVisible(p == phase);
+        m_units.densityUnits(p)->setVisible(p == phase);
+    }
+    lbl最少流量単位->setText(m_units.flowUnits(phase)->currentText());
     cbo粘性係数単位->setToolTip(phase == kPhaseGas ? kCstNotSupported : QString());
     RefillFluidPicker();
 }
 
 void FrmVortex::flowUnit_Click(SheetComboBox *combo)
 {
-    if (combo == m_flowUnits.of(cbo流体->currentIndex()))
+    if (combo == m_units.flowUnits(cbo流体->currentIndex()))
         lbl最少流量単位->setText(combo->currentText());
     inputChanged();
 }
@@ -434,7 +427,7 @@ void FrmVortex::densityUnit_Click(SheetComboBox *combo)
 {
     // The lists of the other phases are hidden: only the phase's own list
     // sets the unit.
-    if (combo == m_densityUnits.of(gFluidPhase)
+    if (combo == m_units.densityUnits(gFluidPhase)
         && !handlerStep([this, combo] {
                gDensUnit = std::int16_t(combo->currentIndex());
                takeDensityFromBox();
@@ -477,16 +470,10 @@ void FrmVortex::takeVapourPressureFromBox()
 
 void FrmVortex::takeConditionsFromBoxes()
 {
-    if (m_flowUnits.of(gFluidPhase))
-        gFlowUnit = std::int16_t(m_flowUnits.position(gFluidPhase));
-    if (m_densityUnits.of(gFluidPhase))
-        gDensUnit = std::int16_t(m_densityUnits.position(gFluidPhase));
-    gViscUnit = std::int16_t(cbo粘性係数単位->currentIndex());
-    Quietly([this] { takePressureFromBox(); });
-    Quietly([this] { takeTemperatureFromBox(); });
-    Quietly([this] { gCompressibility = BoxValue(txt偏差係数); });
-    Quietly([this] { takeDensityFromBox(); });
-    Quietly([this] { takeVapourPressureFromBox(); });
+    TakeProcessBlockFromBoxes(gFluidPhase, m_units, txt圧力, txt温度);
+    TakeVapourPressureFromBox(txt飽和蒸気圧, cbo飽和蒸気圧単位);
+    gCompressibility = QuietBoxValue(txt偏差係数);
+    gDensityIn = QuietConversion([this] { return ConvDensity(BoxValue(txt密度)); });
 }
 
 void FrmVortex::txt圧力_Change()
@@ -532,8 +519,8 @@ void FrmVortex::txt温度_DblClick()
     if (cbo流体->currentIndex() != kPhaseSteam)
         return;
     handlerStep([this] {
-        if (const std::optional<QString> text = SteamSaturationTemperatureText(cbo温度単位->currentIndex()))
-            txt温度->setText(*text);
+        if (const std::optional<double> t = SaturationTemperatureIn(cbo温度単位->currentIndex()))
+            txt温度->setText(PlainNumberText(*t));
     });
 }
 
@@ -630,20 +617,9 @@ void FrmVortex::ClearVortexResults()
 
 VortexEntries FrmVortex::entries() const
 {
-    const int phase = cbo流体->currentIndex();
     VortexEntries e;
-    e.phase = std::int16_t(phase);
-    e.flowUnit = m_flowUnits.position(phase);
-    e.scaleFlow = txt目盛流量->text();
+    TakeProcessEntries(e, cbo流体, m_units, txt目盛流量, txt圧力, txt温度, txt密度, txt粘性係数);
     e.minFlow = txt最少流量->text();
-    e.pressureUnit = cbo圧力単位->currentIndex();
-    e.pressure = txt圧力->text();
-    e.tempUnit = cbo温度単位->currentIndex();
-    e.temperature = txt温度->text();
-    e.densityUnit = m_densityUnits.position(phase);
-    e.density = txt密度->text();
-    e.viscosityUnit = cbo粘性係数単位->currentIndex();
-    e.viscosity = txt粘性係数->text();
     e.deviationFactor = txt偏差係数->text();
     e.vapourPressureUnit = cbo飽和蒸気圧単位->currentIndex();
     e.vapourPressure = txt飽和蒸気圧->text();

@@ -9,10 +9,11 @@
 #include "common/bounded_array.h"
 #include "flow_piping/vortex_sizing.h"
 #include "properties/fluid_picker_client.h"
-#include "sheet_kit/phase_lists.h"
+#include "sheet_kit/process_boxes.h"
 #include "sheet_kit/sheet_controls.h"
 #include "sheet_kit/sheet_window.h"
 #include "shell/calc_form.h"
+#include "shell/tag_table.h"
 
 #include <QString>
 #include <QWidget>
@@ -30,7 +31,7 @@ struct VortexEntries;
 
 // The sheet's window name (gActiveFormName while it is active) and type.
 inline const QString kVortexFormName = QStringLiteral("frmVortex");
-inline const QString kVortexType = QStringLiteral("Vortex");
+inline const QString kVortexType = CalcType::Vortex.toString();
 
 class FrmVortex : public SheetWindow, public CalcForm, public FluidPickerClient
 {
@@ -178,8 +179,7 @@ private:
     void showSizing(const VortexSizing &sizing);
     void showRow(int i, const VortexRowTexts &texts);
 
-    PhaseLists m_flowUnits;
-    PhaseLists m_densityUnits;
+    ProcessUnitLists m_units;
     VortexCatalogue m_catalogue;
     std::array<VortexSizeRange, kVortexSizeCount> m_ranges {};
     int m_maker = 0;

@@ -67,7 +67,7 @@ void FrmVortex::PrintVortex(PrintTarget &target) const
                         kLineColumn);
     body.lineWithSpacer(AlignedValue(QStringLiteral("温    　度              "), 25, txt温度->text(), kFour + cbo温度単位->currentText()),
                         kLineColumn);
-    const SheetComboBox *densityUnits = m_densityUnits.of(phase);
+    const SheetComboBox *densityUnits = m_units.densityUnits(phase);
     body.lineWithSpacer(AlignedValue(QStringLiteral("密度（比重）            "), 25, txt密度->text(),
                                      kFour + (densityUnits ? densityUnits->currentText() : QString())),
                         kLineColumn);

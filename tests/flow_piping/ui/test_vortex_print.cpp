@@ -3,21 +3,17 @@
 // through the printer to build/test-output/vortex_sheet.pdf.
 
 #include "vortex_sheet_fixture.h"
+#include "body_print.h"
 
 #include "flow_piping/vortex_record.h"
+#include "sheet_kit/sheet_body_printer.h"
 #include "shell/tag_table.h"
 #include "shell/ui/print_pipeline.h"
-#include "support/recording_print_target.h"
-#include "support/sheet_pdf.h"
+#include "support/sheet_test_support.h"
 
 namespace {
 
 using namespace VortexField;
-
-QString B(int n)
-{
-    return QString(n, u' ');
-}
 
 const QString kTitle = QStringLiteral("ＶＯＲＴＥＸ　ＭＥＴＥＲ　ＣＡＬＣＵＬＡＴＩＯＮ　ＳＨＥＥＴ");
 const QString kTagLabel = QStringLiteral("Ｔａｇ  Ｎo．           ");
@@ -29,7 +25,7 @@ const QString kNoVapourLabel = QStringLiteral("飽和蒸気圧力             ")
 // then what follows.
 QString SizeLine(const QString &size, const QString &rest)
 {
-    return B(8 - size.size()) + size + u' ' + rest;
+    return Spaces(8 - size.size()) + size + u' ' + rest;
 }
 
 } // namespace
@@ -40,37 +36,14 @@ protected:
     void SetUp() override
     {
         VortexSheetTest::SetUp();
-        gCalcType = QStringLiteral("Vortex");
-        gPrintScale = 1.0f;
-        gLineHeight = 220;
-        gCharWidth = 110;
-    }
-    void TearDown() override
-    {
-        gCalcType.clear();
-        VortexSheetTest::TearDown();
+        UsePrinterMetricsOfTests();
     }
 
-    // The body as the pipeline starts it: "ＭＳ 明朝" 11 pt at the body start.
     RecordingPrintTarget print()
     {
-        RecordingPrintTarget target;
-        target.setFontName(kMinchoFontName);
-        target.setFontSize(11.0);
-        target.moveTo(SheetFrame::kBodyX, SheetFrame::kBodyTop + 3 * gLineHeight);
-        sheet->PrintVortex(target);
-        return target;
+        return RecordBody([this](PrintTarget &target) { sheet->PrintVortex(target); });
     }
-    QStringList lines() { return texts(print()); }
-
-    static QStringList texts(const RecordingPrintTarget &target)
-    {
-        QStringList lines;
-        for (const auto &t : target.texts)
-            if (!t.text.isEmpty())
-                lines << t.text;
-        return lines;
-    }
+    QStringList lines() { return PrintedTexts(print()); }
 
     // A stored liquid tag of maker 0 with one size in slot 0 (size 1).
     Array2<QString> recordWithSize1(const QString &low, const QString &high, const QString &loss)
@@ -97,37 +70,37 @@ TEST_F(VortexPrint, WaterCase)
     const QStringList expected = {
         kTitle,
         QStringLiteral("入 力 デ ー タ"),
-        kTagLabel + B(22) + QStringLiteral("FI-101"),
-        kServiceLabel + B(20) + QStringLiteral("冷却水供給"),
-        QStringLiteral("流　　　体            　") + B(21) + QStringLiteral("液体"),
-        QStringLiteral("目 盛 流 量     　   　 ") + B(20) + QStringLiteral("20000    kg/h"),
-        QStringLiteral("最 少 流 量          　 ") + B(21) + QStringLiteral("4000    kg/h"),
-        QStringLiteral("流 体 圧 力          　 ") + B(22) + QStringLiteral("300    kPaG"),
-        QStringLiteral("温    　度              ") + B(23) + QStringLiteral("20    ℃"),
-        QStringLiteral("密度（比重）            ") + B(20) + QStringLiteral("998.2    kg/m3"),
-        QStringLiteral("粘 性 係 数             ") + B(20) + QStringLiteral("1.002    mPa・s"),
-        kVapourLabel + B(20) + QStringLiteral("2.339    kPaA"),
+        kTagLabel + Spaces(22) + QStringLiteral("FI-101"),
+        kServiceLabel + Spaces(20) + QStringLiteral("冷却水供給"),
+        QStringLiteral("流　　　体            　") + Spaces(21) + QStringLiteral("液体"),
+        QStringLiteral("目 盛 流 量     　   　 ") + Spaces(20) + QStringLiteral("20000    kg/h"),
+        QStringLiteral("最 少 流 量          　 ") + Spaces(21) + QStringLiteral("4000    kg/h"),
+        QStringLiteral("流 体 圧 力          　 ") + Spaces(22) + QStringLiteral("300    kPaG"),
+        QStringLiteral("温    　度              ") + Spaces(23) + QStringLiteral("20    ℃"),
+        QStringLiteral("密度（比重）            ") + Spaces(20) + QStringLiteral("998.2    kg/m3"),
+        QStringLiteral("粘 性 係 数             ") + Spaces(20) + QStringLiteral("1.002    mPa・s"),
+        kVapourLabel + Spaces(20) + QStringLiteral("2.339    kPaA"),
         QStringLiteral("計 算 結 果"),
         QStringLiteral("メーカー                 ") + QStringLiteral("甲社 フランジ型"),
         QStringLiteral("サイズ         測定範囲        圧力損失   公称周波数　 　備  考  "),
         QStringLiteral("                (%FS)           (kPa)       (Hz)                "),
-        SizeLine(QStringLiteral("15"), B(10) + QStringLiteral("4.6 ～  36.6")),
-        SizeLine(QStringLiteral("25"), B(10) + QStringLiteral("7.7 ～ 100.0") + B(7) + QStringLiteral("120.25") + B(7)
-                                           + QStringLiteral("213.7") + B(6)),
-        SizeLine(QStringLiteral("40"), B(9) + QStringLiteral("11.7 ～ 100.0") + B(8) + QStringLiteral("20.91") + B(8)
-                                           + QStringLiteral("61.5") + B(6)),
-        SizeLine(QStringLiteral("50"), B(9) + QStringLiteral("14.9 ～ 100.0") + B(9) + QStringLiteral("7.82") + B(8)
-                                           + QStringLiteral("29.4") + B(6)),
-        SizeLine(QStringLiteral("80"), B(9) + QStringLiteral("33.2 ～ 100.0") + B(9) + QStringLiteral("1.62") + B(9)
-                                           + QStringLiteral("9.0") + B(6)),
-        SizeLine(QStringLiteral("100"), B(9) + QStringLiteral("74.7 ～ 100.0") + B(9) + QStringLiteral("0.55") + B(9)
-                                            + QStringLiteral("4.0") + B(6)),
-        SizeLine(QStringLiteral("150"), B(10)),
-        SizeLine(QStringLiteral("200"), B(10)),
-        SizeLine(QStringLiteral("250"), B(10)),
-        SizeLine(QStringLiteral("300"), B(10)),
+        SizeLine(QStringLiteral("15"), Spaces(10) + QStringLiteral("4.6 ～  36.6")),
+        SizeLine(QStringLiteral("25"), Spaces(10) + QStringLiteral("7.7 ～ 100.0") + Spaces(7) + QStringLiteral("120.25") + Spaces(7)
+                                           + QStringLiteral("213.7") + Spaces(6)),
+        SizeLine(QStringLiteral("40"), Spaces(9) + QStringLiteral("11.7 ～ 100.0") + Spaces(8) + QStringLiteral("20.91") + Spaces(8)
+                                           + QStringLiteral("61.5") + Spaces(6)),
+        SizeLine(QStringLiteral("50"), Spaces(9) + QStringLiteral("14.9 ～ 100.0") + Spaces(9) + QStringLiteral("7.82") + Spaces(8)
+                                           + QStringLiteral("29.4") + Spaces(6)),
+        SizeLine(QStringLiteral("80"), Spaces(9) + QStringLiteral("33.2 ～ 100.0") + Spaces(9) + QStringLiteral("1.62") + Spaces(9)
+                                           + QStringLiteral("9.0") + Spaces(6)),
+        SizeLine(QStringLiteral("100"), Spaces(9) + QStringLiteral("74.7 ～ 100.0") + Spaces(9) + QStringLiteral("0.55") + Spaces(9)
+                                            + QStringLiteral("4.0") + Spaces(6)),
+        SizeLine(QStringLiteral("150"), Spaces(10)),
+        SizeLine(QStringLiteral("200"), Spaces(10)),
+        SizeLine(QStringLiteral("250"), Spaces(10)),
+        SizeLine(QStringLiteral("300"), Spaces(10)),
     };
-    EXPECT_EQ(texts(target), expected);
+    EXPECT_EQ(PrintedTexts(target), expected);
 
     // Positions: the title at the body start, headings at column 13, input
     // lines at column 18, sizes at column 15 (a column is 110 twips at
@@ -159,9 +132,9 @@ TEST_F(VortexPrint, VapourPressureLineByPhase)
 {
     calculateWaterCase();
     sheet->txt飽和蒸気圧->clear();
-    EXPECT_TRUE(lines().contains(kNoVapourLabel + B(21) + QStringLiteral("(未入力)")));
+    EXPECT_TRUE(lines().contains(kNoVapourLabel + Spaces(21) + QStringLiteral("(未入力)")));
     sheet->txt飽和蒸気圧->setText(QStringLiteral("0"));
-    EXPECT_TRUE(lines().contains(kNoVapourLabel + B(21) + QStringLiteral("(未入力)")));
+    EXPECT_TRUE(lines().contains(kNoVapourLabel + Spaces(21) + QStringLiteral("(未入力)")));
 
     for (int phase : {1, 2}) {
         sheet->cbo流体->select(phase);
@@ -178,16 +151,16 @@ TEST_F(VortexPrint, RangesAlignByTheirDigits)
         QString rest;
     } cases[] = {
         // Below 1 like one digit; High% above 100 printed as 100.0.
-        {"0.4", "250", "500", B(10) + QStringLiteral("0.4 ～ 100.0") + B(9) + QStringLiteral("4.90") + B(8)
-                                   + QStringLiteral("50.0") + B(6)},
+        {"0.4", "250", "500", Spaces(10) + QStringLiteral("0.4 ～ 100.0") + Spaces(9) + QStringLiteral("4.90") + Spaces(8)
+                                   + QStringLiteral("50.0") + Spaces(6)},
         // Low% 96: the range only.
-        {"96", "120", "500", B(9) + QStringLiteral("96.0 ～ 100.0")},
+        {"96", "120", "500", Spaces(9) + QStringLiteral("96.0 ～ 100.0")},
         // High% of 98 and below: the range only.
-        {"50", "98", "500", B(9) + QStringLiteral("50.0 ～  98.0")},
+        {"50", "98", "500", Spaces(9) + QStringLiteral("50.0 ～  98.0")},
         // Low% 0: no range.
-        {"0", "120", "500", B(10) + B(9) + QStringLiteral("4.90") + B(8) + QStringLiteral("50.0") + B(6)},
+        {"0", "120", "500", Spaces(10) + Spaces(9) + QStringLiteral("4.90") + Spaces(8) + QStringLiteral("50.0") + Spaces(6)},
         // A loss beyond the tag's own pressure (4.09 kgf/cm² abs).
-        {"10", "120", "45000", B(9) + QStringLiteral("10.0 ～ 100.0  (Excessive ⊿P)")},
+        {"10", "120", "45000", Spaces(9) + QStringLiteral("10.0 ～ 100.0  (Excessive ⊿P)")},
     };
     for (const auto &c : cases) {
         Array2<QString> table = recordWithSize1(QString::fromLatin1(c.low), QString::fromLatin1(c.high),
@@ -195,7 +168,7 @@ TEST_F(VortexPrint, RangesAlignByTheirDigits)
         sheet->GetVortex(table, 1);
         ASSERT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
         const QStringList printed = lines();
-        const qsizetype at = printed.indexOf(SizeLine(QStringLiteral("15"), B(10)));
+        const qsizetype at = printed.indexOf(SizeLine(QStringLiteral("15"), Spaces(10)));
         ASSERT_GE(at, 0) << printed.join(u'\n').toStdString();
         EXPECT_EQ(printed[at + 1], SizeLine(QStringLiteral("25"), c.rest)) << c.low << " " << c.high;
     }
@@ -217,8 +190,8 @@ TEST_F(VortexPrint, LongTextsPrintWhole)
         sheet->txtTagNo->setText(c.tag);
         sheet->txt用途->setText(c.service);
         const QStringList printed = lines();
-        EXPECT_EQ(printed[2], kTagLabel + B(c.tagBlanks) + c.tag);
-        EXPECT_EQ(printed[3], kServiceLabel + B(c.serviceBlanks) + c.service);
+        EXPECT_EQ(printed[2], kTagLabel + Spaces(c.tagBlanks) + c.tag);
+        EXPECT_EQ(printed[3], kServiceLabel + Spaces(c.serviceBlanks) + c.service);
         EXPECT_EQ(printed.size(), 26);
     }
 }

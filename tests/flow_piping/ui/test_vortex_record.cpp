@@ -17,27 +17,10 @@ Array2<QString> EmptyTable()
     return Array2<QString>({{{0, 300}, {0, 50}}}, QString());
 }
 
-QStringList Row(const Array2<QString> &table, int row)
-{
-    QStringList fields;
-    for (int f = 0; f <= 50; ++f)
-        fields << table(row, f);
-    return fields;
-}
-
 // Everything the user sees on the sheet, the chart's display list included.
 QStringList Snapshot(const FrmVortex &sheet)
 {
-    QStringList state;
-    for (const SheetTextBox *box : sheet.findChildren<SheetTextBox *>())
-        state << box->objectName() + u'=' + box->text() + (box->isEnabled() ? u'+' : u'-');
-    // A hidden list (another phase's) is no part of the record.
-    for (const SheetComboBox *list : sheet.findChildren<SheetComboBox *>())
-        state << list->objectName() + u'='
-                     + (list->isVisible() ? QString::number(list->currentIndex()) : QStringLiteral("hidden"));
-    for (const QLabel *label : sheet.findChildren<QLabel *>())
-        if (!label->objectName().isEmpty())
-            state << label->objectName() + u'=' + label->text();
+    QStringList state = SheetSnapshot(sheet);
     for (const VortexRangeChart::Item &item : sheet.Picture4->items())
         state << QStringLiteral("item %1 %2,%3 %4,%5 %6")
                      .arg(int(item.kind))
@@ -46,7 +29,6 @@ QStringList Snapshot(const FrmVortex &sheet)
                      .arg(item.to.x())
                      .arg(item.to.y())
                      .arg(item.color.name());
-    state.sort();
     return state;
 }
 
@@ -54,17 +36,6 @@ QStringList Snapshot(const FrmVortex &sheet)
 
 class VortexRecord : public VortexSheetTest
 {
-protected:
-    void SetUp() override
-    {
-        VortexSheetTest::SetUp();
-        gCalcType = QStringLiteral("Vortex");
-    }
-    void TearDown() override
-    {
-        gCalcType.clear();
-        VortexSheetTest::TearDown();
-    }
 };
 
 TEST_F(VortexRecord, WaterCaseStoresItsFiveSizes)
@@ -78,20 +49,20 @@ TEST_F(VortexRecord, WaterCaseStoresItsFiveSizes)
 
     const QStringList inputs = {"FI-101", "冷却水供給", "0", "20000", "0", "4000", "300", "0", "20", "0",
                                 "998.2",  "0",          "1.002", "0", "", "2.339", "0", "0", "1", "9"};
-    EXPECT_EQ(Row(table, 1).mid(0, 20), inputs);
-    EXPECT_EQ(Row(table, 1).mid(20, 6), (QStringList {"7.7", "11.7", "14.9", "33.2", "74.7", ""}));
-    EXPECT_EQ(Row(table, 1).mid(26, 6), (QStringList {"104.4", "239.5", "391.9", "860.8", "1476.8", ""}));
-    EXPECT_EQ(Row(table, 1).mid(38, 6), (QStringList {"213.7", "61.5", "29.4", "9.0", "4.0", ""}));
+    EXPECT_EQ(TagRowFields(table, 1).mid(0, 20), inputs);
+    EXPECT_EQ(TagRowFields(table, 1).mid(20, 6), (QStringList {"7.7", "11.7", "14.9", "33.2", "74.7", ""}));
+    EXPECT_EQ(TagRowFields(table, 1).mid(26, 6), (QStringList {"104.4", "239.5", "391.9", "860.8", "1476.8", ""}));
+    EXPECT_EQ(TagRowFields(table, 1).mid(38, 6), (QStringList {"213.7", "61.5", "29.4", "9.0", "4.0", ""}));
     EXPECT_TRUE(table(1, DPmmH2O).startsWith(QStringLiteral("12262."))) << table(1, DPmmH2O).toStdString();
-    EXPECT_EQ(Row(table, 1).mid(44, 6), QStringList(6, QString()));
+    EXPECT_EQ(TagRowFields(table, 1).mid(44, 6), QStringList(6, QString()));
     EXPECT_EQ(table(1, RecordType), QStringLiteral("Vortex"));
 
     // Stored, called back, stored again: the same row, also after another
     // tag was calculated in between.
     sheet->GetVortex(table, 1);
     const QStringList shown = Snapshot(*sheet);
-    VortexEntries other = WaterCase();
-    other.scaleFlow = QStringLiteral("90000");
+    VortexEntries other = VortexWaterCase();
+    other.flow = QStringLiteral("90000");
     other.maker = 2;
     Enter(*sheet, other);
     sheet->cmd計算->click();
@@ -102,7 +73,7 @@ TEST_F(VortexRecord, WaterCaseStoresItsFiveSizes)
     EXPECT_TRUE(sheet->resultsValid());
     Array2<QString> again = EmptyTable();
     sheet->addVortex(again, 1);
-    EXPECT_EQ(Row(again, 1), Row(table, 1));
+    EXPECT_EQ(TagRowFields(again, 1), TagRowFields(table, 1));
 }
 
 TEST_F(VortexRecord, LoadingRunsNoHandlerAndKeepsTheStoredCaptions)
@@ -188,28 +159,10 @@ TEST_F(VortexRecord, DamagedFieldsAreNamedInOneMessage)
 TEST_F(VortexRecord, StoredSavedOpenedAndCalledBack)
 {
     ResetTagTable();
-    VortexEntries gas = WaterCase();
-    gas.phase = 1;
-    gas.flowUnit = 5; // Nm3/h
-    gas.scaleFlow = QStringLiteral("400");
-    gas.minFlow = QStringLiteral("50");
-    gas.pressure = QStringLiteral("700");
-    gas.density = QStringLiteral("1.293");
-    gas.viscosity = QStringLiteral("0.018");
-    gas.deviationFactor = QStringLiteral("1");
-    gas.vapourPressure.clear();
-    VortexEntries steam = WaterCase();
-    steam.phase = 2;
-    steam.scaleFlow = QStringLiteral("2000");
-    steam.minFlow = QStringLiteral("300");
-    steam.pressure = QStringLiteral("1000");
-    steam.temperature = QStringLiteral("250");
-    steam.density = QStringLiteral("5.0");
-    steam.viscosity = QStringLiteral("0.017");
-    steam.vapourPressure.clear();
-    steam.maker = 3;
     const std::pair<QString, VortexEntries> cases[] = {
-        {QStringLiteral("FI-L"), WaterCase()}, {QStringLiteral("FI-G"), gas}, {QStringLiteral("FI-S"), steam}};
+        {QStringLiteral("FI-L"), VortexWaterCase()},
+        {QStringLiteral("FI-G"), VortexAirCase()},
+        {QStringLiteral("FI-S"), VortexSteamCase()}};
 
     std::vector<QStringList> calledBack;
     std::int16_t row = 0;
