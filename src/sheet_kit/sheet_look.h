@@ -1,6 +1,7 @@
 #pragma once
 
-// The title band at the top of a sheet.
+// The look the sheets share: the title band at the top of a sheet (the
+// colours of a property box are in box_appearance.h).
 
 #include <QWidget>
 
