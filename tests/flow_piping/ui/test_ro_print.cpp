@@ -3,8 +3,8 @@
 // also goes through the printer to
 // build/test-output/restriction_orifice_sheet.pdf.
 
-#include "ro_sheet_fixture.h"
 #include "body_print.h"
+#include "ro_sheet_fixture.h"
 
 #include "common/number_text.h"
 #include "common/numeric_helpers.h"

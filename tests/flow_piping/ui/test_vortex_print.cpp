@@ -2,8 +2,8 @@
 // and compared with the fixed layout of the sheet; one sheet also goes
 // through the printer to build/test-output/vortex_sheet.pdf.
 
-#include "vortex_sheet_fixture.h"
 #include "body_print.h"
+#include "vortex_sheet_fixture.h"
 
 #include "flow_piping/vortex_record.h"
 #include "sheet_kit/sheet_body_printer.h"
