@@ -1,8 +1,10 @@
-// The valve catalogue editor as the program registers it: a child window of
-// the editor kind, opened from its menu item and toolbar button.
+// The control-valve windows as the program registers them: the sheet and the
+// valve catalogue editor, child windows opened from their menu items and
+// toolbar buttons.
 #include "catalogue_folder.h"
 
 #include "control_valve/ui/control_valve_registration.h"
+#include "control_valve/ui/frm_cv.h"
 #include "control_valve/ui/frm_edit_cv_spec.h"
 #include "shell/calc_form.h"
 #include "shell/settings_store.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-class CatalogueEditorInMainWindowTest : public CatalogueFolderTest
+class CvWindowsInMainWindowTest : public CatalogueFolderTest
 {
 protected:
     void SetUp() override
@@ -57,7 +59,7 @@ protected:
 
 } // namespace
 
-TEST_F(CatalogueEditorInMainWindowTest, OpensAsAnEditorAndGivesItsCommandBack)
+TEST_F(CvWindowsInMainWindowTest, OpensAsAnEditorAndGivesItsCommandBack)
 {
     QAction *item = window->menuItem(QStringLiteral("mnuCVcatalog"));
     ASSERT_NE(item, nullptr);
@@ -82,4 +84,28 @@ TEST_F(CatalogueEditorInMainWindowTest, OpensAsAnEditorAndGivesItsCommandBack)
     EXPECT_TRUE(window->toolbarButton(24)->isEnabled());
     EXPECT_TRUE(gCalcType.isEmpty());
     EXPECT_TRUE(sink.requests().empty());
+}
+
+TEST_F(CvWindowsInMainWindowTest, TheSheetOpensAsAPrintableSheet)
+{
+    QAction *item = window->menuItem(QStringLiteral("mnuControlValve"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(window->toolbarButton(16)->isEnabled());
+
+    item->trigger();
+    auto *sheet = qobject_cast<FrmCV *>(session->activation()->openWindow(QStringLiteral("frmCV")));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(gCalcType, QStringLiteral("CV"));
+    EXPECT_EQ(gActiveFormName, QStringLiteral("frmCV"));
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_FALSE(window->toolbarButton(16)->isEnabled());
+    EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
+    EXPECT_TRUE(window->menuItem(QStringLiteral("mnuPrint"))->isEnabled());
+    EXPECT_FALSE(window->menuItem(QStringLiteral("mnuHCopy"))->isEnabled());
+    EXPECT_EQ(CalcFormInstance(u"CV"), static_cast<CalcForm *>(sheet));
+
+    ASSERT_TRUE(session->activation()->childWindow(QStringLiteral("frmCV"))->close());
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(gCalcType.isEmpty());
 }
