@@ -2,11 +2,10 @@
 // conditions, the property estimations, the clear buttons and the keys.
 #include "control_valve/ui/frm_cv.h"
 
-#include "common/calc_error.h"
 #include "common/message_box.h"
 #include "common/number_text.h"
-#include "common/numeric_helpers.h"
 #include "common/vb_color.h"
+#include "control_valve/control_valve_record.h"
 #include "control_valve/ui/frm_cv_set.h"
 #include "properties/process_conditions.h"
 #include "properties/property_request.h"
@@ -15,11 +14,11 @@
 #include "properties/unit_convert.h"
 #include "sheet_kit/box_values.h"
 #include "sheet_kit/sheet_actions.h"
+#include "sheet_kit/steam_estimates.h"
 #include "shell/shell_state.h"
 #include "shell/tag_table.h"
 #include "shell/ui/storable_text.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,8 +36,6 @@ CvSheetHooks &Hooks()
 }
 
 FrmCV *gOpenCvForm = nullptr;
-
-const QString kCvType = QStringLiteral("CV");
 
 constexpr long long kTitleBackColor = 13417386; // &HCCBBAA
 constexpr long long kButtonFaceColor = 0x8000000F;
@@ -83,7 +80,7 @@ FrmCV::FrmCV(QWidget *parent)
     InstallStorableTextFilter(this);
     Form_Load();
     gOpenCvForm = this;
-    RegisterFluidPickerClient(kCvType, this);
+    RegisterFluidPickerClient(kControlValveType, this);
 }
 
 FrmCV::~FrmCV()
@@ -97,7 +94,7 @@ FrmCV::~FrmCV()
 
 QString FrmCV::calcType() const
 {
-    return kCvType;
+    return kControlValveType;
 }
 
 QString FrmCV::tagNo() const
@@ -510,10 +507,10 @@ void FrmCV::Form_Load()
 void FrmCV::Form_Activate()
 {
     gActiveFormName = QString::fromLatin1(kFormName);
-    gCalcType = kCvType;
+    gCalcType = kControlValveType;
     gFluidPhase = std::int16_t(cbo流体->currentIndex());
     takeConditionsFromBoxes();
-    RegisterFluidPickerClient(kCvType, this);
+    RegisterFluidPickerClient(kControlValveType, this);
 }
 
 void FrmCV::Form_Unload()
@@ -719,43 +716,10 @@ void FrmCV::txt温度_DblClick()
     if (cbo流体->currentIndex() != kPhaseSteam)
         return;
     RunEstimation([this] {
-        const std::optional<double> t = SteamSatTemp();
-        if (!t)
-            return;
-        switch (cbo温度単位->currentIndex()) {
-        case 0:
-            txt温度->setText(PlainNumberText(*t));
-            break;
-        case 1:
-            txt温度->setText(PlainNumberText(*t + 273.15));
-            break;
-        case 2:
-            txt温度->setText(PlainNumberText(RoundOff(*t * 9.0 / 5.0 + 32.0, 1)));
-            break;
-        default:
-            break;
-        }
+        if (const std::optional<QString> text = SteamSaturationTemperatureText(cbo温度単位->currentIndex()))
+            txt温度->setText(*text);
     });
 }
-
-namespace {
-
-// Superheated-steam correlations hold from the saturation temperature; the
-// sheet accepts down to 3.15 K below it.
-bool SteamWarmEnough(const QString &title)
-{
-    const std::optional<double> saturation = SteamSatTemp();
-    if (!saturation)
-        return false;
-    if (gTempK.value() < *saturation + 270.0) {
-        ShowMessage(QStringLiteral("温度が低すぎます。"), title);
-        QApplication::beep();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 void FrmCV::txt密度_DblClick()
 {

@@ -7,6 +7,7 @@
 // of control_valve/ and shows the texts that come back; it stores itself as a
 // "CV" record and prints its sizing sheet.
 
+#include "common/bounded_array.h"
 #include "control_valve/cv_inputs.h"
 #include "control_valve/cv_work_values.h"
 #include "control_valve/ui/cv_table_target.h"
@@ -23,6 +24,8 @@
 #include <functional>
 
 class FrmCvSet;
+class PrintTarget;
+class RecordLoad;
 class QGroupBox;
 class QListWidget;
 class QPushButton;
@@ -62,6 +65,28 @@ public:
     // CalcForm.
     QString calcType() const override;
     QString tagNo() const override;
+    bool storesRecords() const override { return true; }
+    void addRecord(std::int16_t &row) override { AddCV(row); }
+    void getRecord(std::int16_t &row) override { GetCV(row); }
+    bool printsSheet() const override { return true; }
+    void printSheet(PrintTarget &target) override { PrintCV(target); }
+
+    // The record protocol of the tag table (gTagData). AddCV writes the
+    // sheet into row `row` (fields 0..50; 4 and 14 only with a phase) and
+    // sets gDataModified. GetCV loads row `row` when its type is gCalcType,
+    // with the handlers blocked: nothing is calculated or estimated and no
+    // catalogue data replaces the stored values; a field that cannot be
+    // loaded is left empty, the results are cleared and one message names
+    // the tag and every such field.
+    void AddCV(std::int16_t &row);
+    void GetCV(std::int16_t &row);
+    // The same on another table of the shape of gTagData.
+    void AddCV(Array2<QString> &table, std::int16_t row) const;
+    void GetCV(const Array2<QString> &table, std::int16_t row);
+
+    // PrintCV: the body of the sizing sheet from the position the print
+    // pipeline set, from the controls as they stand.
+    void PrintCV(PrintTarget &target) const;
 
     // FluidPickerClient: the property boxes as typing would write them.
     void setPropertyText(const QString &boxName, const QString &text) override;
@@ -280,6 +305,8 @@ private:
     void showPickList(QListWidget *list, SheetTextBox *box);
     void pickListValue(QListWidget *list, SheetTextBox *box);
     void fillCvTable();
+    // The pipe picker for the inlet (1) or outlet (2) pipe.
+    void openPipePicker(int pipeSide);
     void refreshCatalogue();
     QString chosenModelName() const;
     // The position of the entry a list shows, or -1 for none or a typed text.
@@ -291,6 +318,11 @@ private:
     void applyBoxDefaults(const CvBoxDefaults &defaults);
     void showVelocityColor(long long bgr);
 
+    // Loading a record (frm_cv_record.cpp): a list found again by the name
+    // it held, or showing that name with no selection.
+    static int selectStoredName(SheetComboBox *list, const QString &name);
+    static void loadListChoice(RecordLoad &load, int indexField, const QString &text, const QString &index,
+                               SheetComboBox *list);
 
     CvWorkValues m_work;
     int m_makerIndex = -1;

@@ -429,32 +429,25 @@ void FrmCV::txt弁口径_DblClick()
         open();
 }
 
-namespace {
-
-bool PipeInTheTable(int bodySize)
-{
-    if (bodySize < kFirstSizeWithoutPipe)
-        return true;
-    ShowMessage(QStringLiteral("２６ｲﾝﾁ(６５０mm)を超える配管は\nデータベースに登録されていません。"));
-    return false;
-}
-
-} // namespace
-
 void FrmCV::txt上流配管外径_DblClick()
 {
-    if (!PipeInTheTable(shownPosition(cboBodySize)))
-        return;
-    if (auto open = CvSheetHooksInUse().openPipePicker)
-        open(1);
+    openPipePicker(1);
 }
 
 void FrmCV::txt下流配管外径_DblClick()
 {
-    if (!PipeInTheTable(shownPosition(cboBodySize)))
+    openPipePicker(2);
+}
+
+void FrmCV::openPipePicker(int pipeSide)
+{
+    // The pipe table ends at 26 in.
+    if (shownPosition(cboBodySize) >= kFirstSizeWithoutPipe) {
+        ShowMessage(QStringLiteral("２６ｲﾝﾁ(６５０mm)を超える配管は\nデータベースに登録されていません。"));
         return;
+    }
     if (auto open = CvSheetHooksInUse().openPipePicker)
-        open(2);
+        open(pipeSide);
 }
 
 void FrmCV::setPickedText(const QString &boxName, const QString &text)
