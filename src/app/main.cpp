@@ -2,7 +2,10 @@
 // (settings, program folder, help file, reference data); the main window
 // takes over when it hands over.
 #include "control_valve/ui/control_valve_registration.h"
+#include "export/ui/export_registration.h"
+#include "flow_elements/ui/integral_registration.h"
 #include "flow_elements/ui/orifice_registration.h"
+#include "flow_piping/ui/vortex_registration.h"
 #include "properties/ui/property_windows_registration.h"
 #include "shell/reference_load_steps.h"
 #include "shell/settings_store.h"
@@ -10,6 +13,7 @@
 #include "shell/ui/frm_mdi.h"
 #include "shell/ui/frm_splash.h"
 #include "shell/ui/shell_session.h"
+#include "thermowell/ui/thermowell_registration.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +31,11 @@ void RegisterSheets()
 {
     RegisterPropertyWindows();
     RegisterOrificeSheet();
+    RegisterIntegralSheet();
+    RegisterWorkbookExport();
     RegisterControlValveWindows();
+    RegisterThermowellSheet();
+    RegisterVortexSheet();
 }
 
 } // namespace
@@ -38,6 +46,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Orvelsuite"));
     QApplication::setApplicationVersion(QStringLiteral("3.0.0"));
 
+    InstallQtJapaneseTranslations(app);
     InstallDesktopDialogs();
 
     SettingsStore settings;

@@ -1,0 +1,242 @@
+#pragma once
+
+// The thermowell sheet: a protection tube in a flow (a pipe, a stirred tank
+// or a given velocity), its material and its geometry. The sheet reads its
+// boxes into TwInputs, runs RunThermowellCalculation and shows the captions,
+// colours and tips of the result; it explains them with the drag-coefficient
+// note, the combined-stress tip and two judgement windows, stores itself as a
+// ThermowellRecord row and prints its calculation sheet.
+
+#include "common/bounded_array.h"
+#include "properties/fluid_picker_client.h"
+#include "sheet_kit/sheet_controls.h"
+#include "shell/calc_form.h"
+#include "thermowell/thermowell_calc.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class PrintTarget;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class frmToolTip;
+
+// The sheet's window name (gActiveFormName while it is active).
+inline const QString kThermowellFormName = QStringLiteral("frmTW");
+
+// What the sheet needs of the main window and of the pickers. Every member
+// may be left empty.
+struct ThermowellSheetHooks {
+    // Opens the fluid picker for a property box.
+    std::function<void()> showFluidPicker;
+    // The phase changed to liquid or gas: the picker lists that phase's
+    // fluids; to steam: the picker closes.
+    std::function<void(std::int16_t phase)> phaseChanged;
+    // The sheet is closing: the fluid picker closes.
+    std::function<void()> unloaded;
+    // Opens the pipe-size picker, which writes txt配管内径 through
+    // setPickedText; returns when it closed.
+    std::function<void()> showPipePicker;
+    // Opens the stress-concentration factor window, which reads
+    // txt根元外径 through pickerBoxText and writes txt応力集中係数 through
+    // setPickedText; returns when it closed.
+    std::function<void()> showShapeFactor;
+};
+void SetThermowellSheetHooks(ThermowellSheetHooks hooks);
+
+class FrmTW : public QWidget, public CalcForm, public FluidPickerClient
+{
+    Q_OBJECT
+public:
+    explicit FrmTW(QWidget *parent = nullptr);
+    ~FrmTW() override;
+
+    // CalcForm.
+    QString calcType() const override;
+    QString tagNo() const override;
+
+    // FluidPickerClient: the picker writes txt密度 and txt粘性係数 as typing
+    // would.
+    void setPropertyText(const QString &boxName, const QString &text) override;
+
+    // The side of the pickers: txt配管内径 and txt応力集中係数 are written as
+    // typing would; pickerBoxText gives the text of a box by its name.
+    void setPickedText(const QString &boxName, const QString &text);
+    QString pickerBoxText(const QString &boxName) const;
+
+    // The sheet became active (also called by the window that hosts it).
+    void Form_Activate();
+
+    void cmd計算_Click();
+    void cmdデータ消去_Click();
+    // Empties every result caption, colour and tip, and the result state.
+    void ClearResults();
+    void ShowCdNote();
+    void ShowShapeFactor();
+    // Puts σc into the unit of cbo許容応力単位 (the printed and tip value).
+    void ConvCombinedStress();
+
+    // The state of the last calculation or load.
+    const TwResultState &resultState() const { return m_state; }
+    // True while the results on view come from a calculation or a stored
+    // calculation (not cleared since).
+    bool hasResults() const { return m_hasResults; }
+    // The sheet as plain texts and positions, as the calculation reads it.
+    TwSheetEntries entries() const;
+
+    // Controls, named as the sheet's definition names them (object names
+    // too).
+    TagNoBox *txtTagNo = nullptr;
+    SheetTextBox *txt用途 = nullptr;
+    SheetTextBox *txt圧力 = nullptr;
+    SheetTextBox *txt温度 = nullptr;
+    SheetTextBox *txt密度 = nullptr;
+    SheetTextBox *txt粘性係数 = nullptr;
+    SheetTextBox *txt配管内径 = nullptr;
+    SheetTextBox *txt流量 = nullptr;
+    SheetTextBox *txt攪拌槽内径 = nullptr;
+    SheetTextBox *txt保護管密度 = nullptr;
+    SheetTextBox *txtヤング率 = nullptr;
+    SheetTextBox *txt許容応力 = nullptr;
+    SheetTextBox *txt先端外径 = nullptr;
+    SheetTextBox *txt根元外径 = nullptr;
+    SheetTextBox *txt保護管内径 = nullptr;
+    SheetTextBox *txt保護管長 = nullptr;
+    SheetTextBox *txt挿入長 = nullptr;
+    SheetTextBox *txtWellT = nullptr;
+    SheetTextBox *txt臨界減衰率 = nullptr;
+    SheetTextBox *txt応力集中係数 = nullptr;
+
+    SheetComboBox *cbo流体 = nullptr;
+    SheetComboBox *cbo圧力単位 = nullptr;
+    SheetComboBox *cbo温度単位 = nullptr;
+    SheetComboBox *cbo密度単位L = nullptr;
+    SheetComboBox *cbo密度単位G = nullptr;
+    SheetComboBox *cbo密度単位S = nullptr;
+    SheetComboBox *cbo粘性係数単位 = nullptr;
+    SheetComboBox *cbo設置形式 = nullptr;
+    SheetComboBox *cbo流量単位L = nullptr;
+    SheetComboBox *cbo流量単位G = nullptr;
+    SheetComboBox *cbo流量単位S = nullptr;
+    SheetComboBox *cbo保護管材質 = nullptr;
+    SheetComboBox *cboヤング率単位 = nullptr;
+    SheetComboBox *cbo許容応力単位 = nullptr;
+
+    ClickLabel *lbl密度 = nullptr;
+    ClickLabel *lbl粘性係数 = nullptr;
+    ClickLabel *lbl配管内径 = nullptr;
+    ClickLabel *lbl保護管密度 = nullptr;
+    ClickLabel *lbl保護管ヤング率 = nullptr;
+    ClickLabel *lbl許容応力 = nullptr;
+    ClickLabel *lbl応力集中 = nullptr;
+    QLabel *lbl保護管材料 = nullptr;
+    QLabel *lbl臨界減衰率 = nullptr;
+    QLabel *lbl配管内径単位 = nullptr;
+    QLabel *lbl流量 = nullptr;
+    QLabel *lblインペラー直径単位 = nullptr;
+    QLabel *lbl攪拌槽内径 = nullptr;
+    QLabel *lbl攪拌槽内径単位 = nullptr;
+
+    QPushButton *cmd計算 = nullptr;
+    QPushButton *cmdデータ消去 = nullptr;
+
+    QWidget *picタイトル枠 = nullptr;
+    std::array<QLabel *, 2> lblタイトル {};
+    QGroupBox *fra物性入力 = nullptr;
+    QGroupBox *fra材料入力 = nullptr;
+    QGroupBox *fra計算メニュー = nullptr;
+    QWidget *Picture1 = nullptr; // the dimension sketch
+    QWidget *Picture2 = nullptr; // the result panel
+
+    // Results and their caption labels.
+    QLabel *lbl流速 = nullptr;
+    QLabel *lbl流速R = nullptr;
+    QLabel *lblレイノルズ数R = nullptr;
+    QLabel *lblストローハル数 = nullptr;
+    QLabel *lblカルマン渦周波数R = nullptr;
+    ClickLabel *lblFm = nullptr;
+    ClickLabel *lbl固有振動数 = nullptr;
+    QLabel *lblVr = nullptr;
+    QLabel *lblCn = nullptr;
+    ClickLabel *lbl同期振動判定 = nullptr;
+    ClickLabel *lbl曲げ応力 = nullptr;
+    ClickLabel *lbl定常抗力 = nullptr;
+    QLabel *Label11 = nullptr; // unit of lbl定常抗力
+    QLabel *lbl定常抗力判定 = nullptr;
+    QLabel *lblRundom = nullptr;
+    QLabel *lbl励振力 = nullptr;
+    QLabel *Label12 = nullptr; // unit of lbl励振力
+    QLabel *lbl励振力判定 = nullptr;
+
+    // The tip window of the combined stress (10000 ms, white on navy).
+    frmToolTip *toolTipWindow() const { return m_toolTip; }
+
+signals:
+    // The sheet beeped (a refused temperature, a judgement window opening).
+    void beeped();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void buildControls();
+    void layOutControls();
+    void connectHandlers();
+    void Form_Load();
+    void Form_Unload();
+    void beep();
+
+    // Lists.
+    void cbo流体_Click();
+    void cbo設置形式_Click();
+    void cbo圧力単位_Click();
+    void cbo温度単位_Click();
+    void densityUnit_Click(SheetComboBox *combo);
+    void cbo粘性係数単位_Click();
+    void cbo保護管材質_Click();
+    void cbo保護管材質_Change();
+    void cbo許容応力単位_Click();
+
+    // Changes of the boxes.
+    void txt圧力_Change();
+    void txt温度_Change();
+    void txt密度_Change();
+
+    // Double-clicks and the labels acting for them.
+    void txt温度_DblClick();
+    void txt密度_DblClick();
+    void txt粘性係数_DblClick();
+    void materialProperty_DblClick(SheetTextBox *box);
+    void txt配管内径_DblClick();
+
+    // Notes and windows.
+    void lbl固有振動数_Click();
+    void lbl同期振動判定_Click();
+    void lbl定常抗力判定_MouseMove();
+    void hideToolTip();
+
+    void moveFocusOnEnter(QWidget *from);
+
+    SheetComboBox *flowUnitList(int phase) const;
+    SheetComboBox *densityUnitList(int phase) const;
+    void takePressureFromBox();
+    void takeTemperatureFromBox();
+    void takeDensityFromBox();
+    // Puts this sheet's conditions back into the shared process-condition
+    // block, which another sheet may have filled meanwhile; the results stay.
+    void takeConditionsFromBoxes();
+    void showResult(const TwResult &result);
+    void setLabelColor(QLabel *label, long long bgr);
+
+    TwResultState m_state;
+    bool m_hasResults = false;
+    frmToolTip *m_toolTip = nullptr;
+};

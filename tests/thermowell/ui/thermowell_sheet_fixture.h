@@ -1,0 +1,172 @@
+#pragma once
+
+// The thermowell sheet over the shipped reference data, copied into a
+// temporary program folder; every message is recorded, beeps are counted and
+// the pickers are doubles that record what the sheet asked for.
+
+#include "../thermowell_fixture.h"
+#include "common/app_paths.h"
+#include "common/message_box.h"
+#include "properties/process_conditions.h"
+#include "properties/property_request.h"
+#include "properties/reference_loading.h"
+#include "properties/reference_tables.h"
+#include "thermowell/ui/frm_tw.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+class ThermowellSheetTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = std::make_unique<QTemporaryDir>();
+        const QDir source(QStringLiteral(ORVEL_SOURCE_DATA_DIR));
+        for (const QString &name : source.entryList({QStringLiteral("*.dat")}, QDir::Files))
+            QFile::copy(source.filePath(name), QDir(s_dir->path()).filePath(name));
+        gAppPath = s_dir->path();
+        RecordingMessageSink quiet;
+        ResetReferenceTables();
+        const LoadResult loaded = LoadAllReferenceData();
+        ASSERT_TRUE(loaded.ok) << loaded.message.toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        ResetReferenceTables();
+        s_dir.reset();
+    }
+
+    void SetUp() override
+    {
+        ResetProcessConditions();
+        gPropRequest.clear();
+        installHooks();
+        sheet = std::make_unique<FrmTW>();
+        QObject::connect(sheet.get(), &FrmTW::beeped, [this] { ++beeps; });
+        sheet->show();
+        QApplication::setActiveWindow(sheet.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+        sink.clear();
+        phases.clear();
+    }
+    void TearDown() override
+    {
+        sheet.reset();
+        SetThermowellSheetHooks({});
+    }
+
+    // Doubles of the main window's pickers: each records its opening; the
+    // pickers write what the test queued.
+    void installHooks()
+    {
+        ThermowellSheetHooks hooks;
+        hooks.showFluidPicker = [this] { ++fluidPickerOpened; };
+        hooks.phaseChanged = [this](std::int16_t phase) { phases.push_back(phase); };
+        hooks.unloaded = [this] { ++unloadedCalls; };
+        hooks.showPipePicker = [this] {
+            ++pipePickerOpened;
+            if (!pickedPipe.isEmpty())
+                sheet->setPickedText(QStringLiteral("txt配管内径"), pickedPipe);
+        };
+        hooks.showShapeFactor = [this] {
+            ++shapeFactorOpened;
+            rootSeenByShapeFactor = sheet->pickerBoxText(QStringLiteral("txt根元外径"));
+            if (!pickedFactor.isEmpty())
+                sheet->setPickedText(QStringLiteral("txt応力集中係数"), pickedFactor);
+        };
+        SetThermowellSheetHooks(std::move(hooks));
+    }
+
+    // Types text into a box key by key, as the user would.
+    static void type(QWidget *box, const QString &text)
+    {
+        box->setFocus();
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, c.isLetterOrNumber() && c.unicode() < 128 ? int(c.toUpper().unicode()) : 0,
+                            Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+            QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &release);
+        }
+    }
+    static void doubleClick(QWidget *w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton);
+        QTest::mouseDClick(w, Qt::LeftButton);
+    }
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const MessageRequest &r : sink.requests())
+            texts << r.text;
+        return texts;
+    }
+    // The sheet the helpers below drive: the test's own, or target.
+    FrmTW &current() { return target ? *target : *sheet; }
+    // Types a case of the calculation tests into the sheet.
+    void enter(const TwSheetEntries &e);
+    void calculate() { current().cmd計算->click(); }
+
+    RecordingMessageSink sink {MessageAnswer::Ok};
+    std::unique_ptr<FrmTW> sheet;
+    FrmTW *target = nullptr;
+    int beeps = 0;
+    int fluidPickerOpened = 0;
+    int unloadedCalls = 0;
+    int pipePickerOpened = 0;
+    int shapeFactorOpened = 0;
+    std::vector<std::int16_t> phases;
+    QString pickedPipe;
+    QString pickedFactor;
+    QString rootSeenByShapeFactor;
+
+private:
+    static inline std::unique_ptr<QTemporaryDir> s_dir;
+};
+
+inline void ThermowellSheetTest::enter(const TwSheetEntries &e)
+{
+    FrmTW &s = current();
+    s.cbo流体->select(e.phase);
+    s.cbo圧力単位->select(e.pressureUnit);
+    s.txt圧力->setText(e.pressure);
+    s.cbo温度単位->select(e.tempUnit);
+    s.txt温度->setText(e.temperature);
+    s.cbo密度単位L->select(e.densityUnits[0]);
+    s.cbo密度単位G->select(e.densityUnits[1]);
+    s.cbo密度単位S->select(e.densityUnits[2]);
+    s.txt密度->setText(e.density);
+    s.cbo粘性係数単位->select(e.viscosityUnit);
+    s.txt粘性係数->setText(e.viscosity);
+    s.cbo設置形式->select(e.installType);
+    s.txt配管内径->setText(e.pipeIdOrSpeedOrVelocity);
+    s.txt流量->setText(e.flowOrImpellerDia);
+    s.cbo流量単位L->select(e.flowUnits[0]);
+    s.cbo流量単位G->select(e.flowUnits[1]);
+    s.cbo流量単位S->select(e.flowUnits[2]);
+    s.txt攪拌槽内径->setText(e.tankDia);
+    s.txt保護管密度->setText(e.wellDensity);
+    s.cboヤング率単位->select(e.youngUnit);
+    s.txtヤング率->setText(e.young);
+    s.cbo許容応力単位->select(e.stressUnit);
+    s.txt許容応力->setText(e.allowStress);
+    s.txt先端外径->setText(e.tipOD);
+    s.txt根元外径->setText(e.rootOD);
+    s.txt保護管内径->setText(e.bore);
+    s.txt保護管長->setText(e.wellLength);
+    s.txt挿入長->setText(e.insertLength);
+    s.txtWellT->setText(e.tipThickness);
+    s.txt臨界減衰率->setText(e.dampingRatio);
+    s.txt応力集中係数->setText(e.stressConcFactor);
+}
