@@ -1,19 +1,13 @@
 // What every sheet shares: the list key modes, the Enter chain, estimations
-// that fail, the steam estimations from a box, the pipe inner-diameter
-// look-up, record loading.
+// that fail, the pipe inner-diameter look-up, record loading.
 
 #include "common/calc_error.h"
 #include "common/message_box.h"
-#include "common/number_text.h"
-#include "common/numeric_helpers.h"
-#include "properties/process_conditions.h"
 #include "properties/reference_tables.h"
-#include "properties/steam_properties.h"
 #include "sheet_kit/pipe_inner_diameter.h"
 #include "sheet_kit/record_loading.h"
 #include "sheet_kit/sheet_actions.h"
 #include "sheet_kit/sheet_controls.h"
-#include "sheet_kit/steam_estimates.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -145,27 +139,6 @@ TEST(RecordLoad, StoredPositionsAndNumbers)
     EXPECT_THROW(SelectStoredPosition(&list, QStringLiteral("0.5")), RecordFieldError);
     EXPECT_EQ(StoredNumber(QString()), std::nullopt);
     EXPECT_EQ(StoredNumber(QStringLiteral("12.5")), 12.5);
-}
-
-TEST(SteamEstimates, SaturationTemperatureByUnitAndTheLowestTemperature)
-{
-    RecordingMessageSink sink;
-    ResetProcessConditions();
-    gPress = 10.0; // kgf/cm² abs
-    const double saturation = SteamSatTemp().value();
-    EXPECT_EQ(SteamSaturationTemperatureText(0), PlainNumberText(saturation));
-    EXPECT_EQ(SteamSaturationTemperatureText(1), PlainNumberText(saturation + 273.15));
-    EXPECT_EQ(SteamSaturationTemperatureText(2), PlainNumberText(RoundOff(saturation * 1.8 + 32.0, 1)));
-    EXPECT_FALSE(SteamSaturationTemperatureText(3));
-
-    gTempK = saturation + 273.15 - 3.0; // within 3.15 K below saturation
-    EXPECT_TRUE(SteamWarmEnough(QStringLiteral("蒸気密度推算")));
-    EXPECT_TRUE(sink.requests().empty());
-    gTempK = saturation + 273.15 - 3.2;
-    EXPECT_FALSE(SteamWarmEnough(QStringLiteral("蒸気密度推算")));
-    EXPECT_EQ(sink.lastText(), QStringLiteral("温度が低すぎます。"));
-    EXPECT_EQ(sink.requests().back().title, QStringLiteral("蒸気密度推算"));
-    ResetProcessConditions();
 }
 
 TEST(RecordLoad, StoredFlags)

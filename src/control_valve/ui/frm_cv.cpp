@@ -12,9 +12,12 @@
 #include "properties/reference_tables.h"
 #include "properties/steam_properties.h"
 #include "properties/unit_convert.h"
+#include "sheet_kit/box_appearance.h"
 #include "sheet_kit/box_values.h"
+#include "sheet_kit/process_boxes.h"
 #include "sheet_kit/sheet_actions.h"
-#include "sheet_kit/steam_estimates.h"
+#include "sheet_kit/sheet_look.h"
+#include "sheet_kit/steam_estimations.h"
 #include "shell/shell_state.h"
 #include "shell/tag_table.h"
 #include "shell/ui/storable_text.h"
@@ -37,9 +40,6 @@ CvSheetHooks &Hooks()
 
 FrmCV *gOpenCvForm = nullptr;
 
-constexpr long long kTitleBackColor = 13417386; // &HCCBBAA
-constexpr long long kButtonFaceColor = 0x8000000F;
-constexpr long long kWhiteColor = 0xFFFFFF;
 constexpr long long kRedColor = 0x0000FF;
 
 const QString kDropCaption = QStringLiteral("弁    差    圧");
@@ -81,6 +81,7 @@ FrmCV::FrmCV(QWidget *parent)
     Form_Load();
     gOpenCvForm = this;
     RegisterFluidPickerClient(kControlValveType, this);
+    RegisterPickerClient(kControlValveType, this);
 }
 
 FrmCV::~FrmCV()
@@ -88,6 +89,7 @@ FrmCV::~FrmCV()
     if (m_cvTable)
         m_cvTable->close();
     UnregisterFluidPickerClient(this);
+    UnregisterPickerClient(this);
     if (gOpenCvForm == this)
         gOpenCvForm = nullptr;
 }
@@ -126,17 +128,10 @@ void FrmCV::buildControls()
     };
     auto clickLabel = [this](const QString &name, const QString &caption) { return new ClickLabel(name, caption, this); };
 
-    picタイトル枠 = new QWidget(this);
-    picタイトル枠->setObjectName(QStringLiteral("picタイトル枠"));
-    for (std::size_t i = 0; i < lblタイトル.size(); ++i) {
-        lblタイトル[i] = new QLabel(QStringLiteral("CONTROL VALVE SIZING"), picタイトル枠);
-        lblタイトル[i]->setObjectName(QStringLiteral("lblタイトル_%1").arg(i));
-        lblタイトル[i]->setAlignment(Qt::AlignCenter);
-        QFont font = lblタイトル[i]->font();
-        font.setPointSizeF(font.pointSizeF() * 1.6);
-        font.setBold(true);
-        lblタイトル[i]->setFont(font);
-    }
+    auto *band = new SheetTitleBand(QStringLiteral("CONTROL VALVE SIZING"), QStringLiteral("lblタイトル_0"),
+                                    QStringLiteral("lblタイトル_1"), this);
+    picタイトル枠 = band;
+    lblタイトル = {band->title(), band->shadow()};
 
     txtTagNo = new TagNoBox(QStringLiteral("txtTagNo"), kTagNoBytes, this);
     txt用途 = box(QStringLiteral("txt用途"), KeyFilter::AnyKey);
@@ -241,13 +236,6 @@ void FrmCV::buildControls()
 
 void FrmCV::layOutControls()
 {
-    auto *titleLayout = new QGridLayout(picタイトル枠);
-    titleLayout->setContentsMargins(8, 6, 8, 6);
-    titleLayout->addWidget(lblタイトル[1], 0, 0);
-    titleLayout->addWidget(lblタイトル[0], 0, 0);
-    lblタイトル[1]->setContentsMargins(2, 2, 0, 0);
-    picタイトル枠->setAutoFillBackground(true);
-
     // The process conditions and the Cv results.
     fra物性入力 = new QGroupBox(QStringLiteral("Ｃｖ計算"), this);
     fra物性入力->setObjectName(QStringLiteral("fra物性入力"));
@@ -449,38 +437,18 @@ void FrmCV::connectHandlers()
 
 void FrmCV::Form_Load()
 {
-    QPalette title = picタイトル枠->palette();
-    title.setColor(QPalette::Window, ColorFromBgr(kTitleBackColor));
-    picタイトル枠->setPalette(title);
-    QPalette shadow = lblタイトル[1]->palette();
-    shadow.setColor(QPalette::WindowText, Qt::white);
-    lblタイトル[1]->setPalette(shadow);
-
     cbo流体->setItems(ListItems(gPhaseNames));
     cbo流体->select(kPhaseLiquid);
     gFluidPhase = kPhaseLiquid;
 
+    unitLists().fill();
     QStringList dropUnits;
     for (const QString &unit : ListItems(gPressUnits))
         dropUnits << unit.left(unit.size() - 1); // the gauge mark off
-    const std::pair<SheetComboBox *, QStringList> units[] = {
-        {cbo流量単位L, ListItems(gFlowUnitsLiquid)},
-        {cbo流量単位G, ListItems(gFlowUnitsGas)},
-        {cbo流量単位S, {QStringLiteral("kg/h"), QStringLiteral("t/h")}},
-        {cbo圧力単位, ListItems(gPressUnits)},
-        {cbo差圧単位, dropUnits},
-        {cbo温度単位, ListItems(gTempUnits)},
-        {cbo密度単位L, {QStringLiteral("kg/m3"), QStringLiteral("G")}},
-        {cbo密度単位G, ListItems(gDensUnitsGas)},
-        {cbo密度単位S, {QStringLiteral("kg/m3")}},
-        {cbo粘性係数単位, ListItems(gViscUnits)},
-        {cbo飽和蒸気圧単位, ListItems(gVapPressUnits)},
-        {cbo臨界圧力単位, ListItems(gVapPressUnits)},
-    };
-    for (const auto &[combo, items] : units) {
-        combo->setItems(items);
-        combo->select(0);
-    }
+    cbo差圧単位->setItems(dropUnits);
+    cbo差圧単位->select(0);
+    cbo臨界圧力単位->setItems(ListItems(gVapPressUnits));
+    cbo臨界圧力単位->select(0);
 
     cboBodySize->setItems(ListItems(gBodySizeNames));
     cboBodySize->setMaxVisibleItems(20);
@@ -511,6 +479,7 @@ void FrmCV::Form_Activate()
     gFluidPhase = std::int16_t(cbo流体->currentIndex());
     takeConditionsFromBoxes();
     RegisterFluidPickerClient(kControlValveType, this);
+    RegisterPickerClient(kControlValveType, this);
 }
 
 void FrmCV::Form_Unload()
@@ -518,6 +487,7 @@ void FrmCV::Form_Unload()
     if (m_cvTable)
         m_cvTable->close();
     UnregisterFluidPickerClient(this);
+    UnregisterPickerClient(this);
     if (Hooks().unloaded)
         Hooks().unloaded();
 }
@@ -540,34 +510,38 @@ void FrmCV::closeEvent(QCloseEvent *event)
 // ---------------------------------------------------------------------------
 // Phase and units
 
+ProcessUnitLists FrmCV::unitLists() const
+{
+    ProcessUnitLists lists;
+    lists.flowLiquid = cbo流量単位L;
+    lists.flowGas = cbo流量単位G;
+    lists.flowSteam = cbo流量単位S;
+    lists.pressure = cbo圧力単位;
+    lists.temperature = cbo温度単位;
+    lists.densityLiquid = cbo密度単位L;
+    lists.densityGas = cbo密度単位G;
+    lists.densitySteam = cbo密度単位S;
+    lists.viscosity = cbo粘性係数単位;
+    lists.vapourPressure = cbo飽和蒸気圧単位;
+    return lists;
+}
+
 SheetComboBox *FrmCV::flowUnitList(int phase) const
 {
-    switch (phase) {
-    case kPhaseLiquid: return cbo流量単位L;
-    case kPhaseGas: return cbo流量単位G;
-    case kPhaseSteam: return cbo流量単位S;
-    default: return nullptr;
-    }
+    return unitLists().flowUnits(phase);
 }
 
 SheetComboBox *FrmCV::densityUnitList(int phase) const
 {
-    switch (phase) {
-    case kPhaseLiquid: return cbo密度単位L;
-    case kPhaseGas: return cbo密度単位G;
-    case kPhaseSteam: return cbo密度単位S;
-    default: return nullptr;
-    }
+    return unitLists().densityUnits(phase);
 }
 
-void FrmCV::setBoxEnabled(SheetTextBox *box, bool enabled)
+void FrmCV::showBoxFor(SheetTextBox *box, bool used)
 {
-    if (!enabled)
+    // A box the phase does not use is emptied (its handler runs) and greyed.
+    if (!used)
         box->clear();
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, ColorFromBgr(enabled ? kWhiteColor : kButtonFaceColor));
-    box->setPalette(palette);
-    box->setEnabled(enabled);
+    SetBoxEnabled(box, used);
 }
 
 void FrmCV::cbo流体_Click()
@@ -592,12 +566,12 @@ void FrmCV::showPhaseControls(int phase)
         return;
     const bool liquid = phase == kPhaseLiquid;
     const bool gas = phase == kPhaseGas;
-    setBoxEnabled(txt密度, true);
-    setBoxEnabled(txt粘性係数, true);
-    setBoxEnabled(txt飽和蒸気圧, liquid);
-    setBoxEnabled(txt偏差係数, gas);
-    setBoxEnabled(txt比熱比, !liquid);
-    setBoxEnabled(txt臨界圧力, liquid);
+    showBoxFor(txt密度, true);
+    showBoxFor(txt粘性係数, true);
+    showBoxFor(txt飽和蒸気圧, liquid);
+    showBoxFor(txt偏差係数, gas);
+    showBoxFor(txt比熱比, !liquid);
+    showBoxFor(txt臨界圧力, liquid);
     for (int p = kPhaseLiquid; p <= kPhaseSteam; ++p) {
         flowUnitList(p)->setVisible(p == phase);
         densityUnitList(p)->setVisible(p == phase);
@@ -618,15 +592,12 @@ void FrmCV::cbo粘性係数単位_Click()
 
 void FrmCV::takePressureFromBox()
 {
-    gPressUnit = std::int16_t(cbo圧力単位->currentIndex());
-    gPress = QuietConversion([this] { return ConvPressure(BoxValue(txt圧力), gPressUnit); });
+    TakePressureFromBox(txt圧力, cbo圧力単位);
 }
 
 void FrmCV::takeTemperatureFromBox()
 {
-    gTempUnit = std::int16_t(cbo温度単位->currentIndex());
-    gTempC = QuietConversion([this] { return ConvTemperature(BoxValue(txt温度)); });
-    gTempK = gTempC.isEmpty() ? BlockNumber() : BlockNumber(gTempC.value() + 273.15);
+    TakeTemperatureFromBox(txt温度, cbo温度単位);
 }
 
 void FrmCV::takeDensityFromBox()
@@ -716,8 +687,7 @@ void FrmCV::txt温度_DblClick()
     if (cbo流体->currentIndex() != kPhaseSteam)
         return;
     RunEstimation([this] {
-        if (const std::optional<QString> text = SteamSaturationTemperatureText(cbo温度単位->currentIndex()))
-            txt温度->setText(*text);
+        txt温度->setText(OptionalText(SaturationTemperatureIn(cbo温度単位->currentIndex())));
     });
 }
 

@@ -12,6 +12,7 @@
 #include "control_valve/cv_work_values.h"
 #include "control_valve/ui/cv_table_target.h"
 #include "properties/fluid_picker_client.h"
+#include "properties/picker_client.h"
 #include "sheet_kit/sheet_controls.h"
 #include "shell/calc_form.h"
 
@@ -44,13 +45,14 @@ struct CvSheetHooks {
     // Opens the flange-rating picker; it writes the bore through
     // setPickedText and its rating through setFlangeRatingText.
     std::function<void()> openRatingPicker;
-    // The sheet is closing: the fluid, pipe and rating pickers close.
+    // The sheet is closing: the fluid picker closes (the pipe and rating
+    // pickers close as the sheet's picker registration ends).
     std::function<void()> unloaded;
 };
 void SetCvSheetHooks(CvSheetHooks hooks);
 const CvSheetHooks &CvSheetHooksInUse();
 
-class FrmCV : public QWidget, public CalcForm, public FluidPickerClient, public CvTableTarget
+class FrmCV : public QWidget, public CalcForm, public FluidPickerClient, public PickerClient, public CvTableTarget
 {
     Q_OBJECT
 public:
@@ -97,15 +99,15 @@ public:
     void setRangeability(const QString &text) override;
     void setCharacteristic(int position) override;
 
-    // The pickers of the property windows write into the sheet by box name
-    // ("txt弁口径", "txt上流配管外径", "txt上流配管厚", "txt下流配管外径",
-    // "txt下流配管厚") and read its body size ("cboBodySize") and its own
-    // flange rating.
-    void setPickedText(const QString &boxName, const QString &text);
-    QString pickerBoxText(const QString &boxName) const;
-    int pickerListIndex(const QString &listName) const;
-    QString flangeRatingText() const { return m_ratingText; }
-    void setFlangeRatingText(const QString &text) { m_ratingText = text; }
+    // PickerClient: the pipe and flange-rating pickers write into the sheet
+    // by box name ("txt弁口径", "txt上流配管外径", "txt上流配管厚",
+    // "txt下流配管外径", "txt下流配管厚") and read its body size
+    // ("cboBodySize") and its own flange rating.
+    void setPickedText(const QString &boxName, const QString &text) override;
+    QString pickerBoxText(const QString &boxName) const override;
+    int pickerListIndex(const QString &listName) const override;
+    QString flangeRatingText() const override { return m_ratingText; }
+    void setFlangeRatingText(const QString &text) override { m_ratingText = text; }
 
     // The sheet became the active window.
     void Form_Activate();
@@ -282,9 +284,10 @@ private:
     void takeConditionsFromBoxes();
     void showOutletPressureMode(bool outletPressure);
     void clearBothResults();
+    struct ProcessUnitLists unitLists() const;
     SheetComboBox *flowUnitList(int phase) const;
     SheetComboBox *densityUnitList(int phase) const;
-    void setBoxEnabled(SheetTextBox *box, bool enabled);
+    void showBoxFor(SheetTextBox *box, bool used);
     void showFluidPicker();
     void txt温度_DblClick();
     void txt密度_DblClick();

@@ -19,7 +19,7 @@
 #include "sheet_kit/box_values.h"
 #include "sheet_kit/pipe_inner_diameter.h"
 #include "sheet_kit/sheet_actions.h"
-#include "sheet_kit/steam_estimates.h"
+#include "sheet_kit/steam_estimations.h"
 #include "shell/shell_state.h"
 #include "shell/tag_table.h"
 
@@ -923,8 +923,7 @@ void FrmOrifice::txt温度_DblClick()
     if (cbo流体->currentIndex() != kPhaseSteam)
         return;
     RunEstimation([this] {
-        if (const std::optional<QString> text = SteamSaturationTemperatureText(cbo温度単位->currentIndex()))
-            txt温度->setText(*text);
+        txt温度->setText(OptionalText(SaturationTemperatureIn(cbo温度単位->currentIndex())));
     });
 }
 

@@ -12,11 +12,9 @@
 #include "properties/reference_loading.h"
 #include "properties/reference_tables.h"
 #include "shell/ui/storable_text.h"
+#include "support/sheet_test_support.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -32,31 +30,10 @@
 class CvSheetTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_dir = std::make_unique<QTemporaryDir>();
-        const QDir source(QStringLiteral(ORVEL_SOURCE_DATA_DIR));
-        for (const QString &name : source.entryList({QStringLiteral("*.dat")}, QDir::Files)) {
-            const QString copy = QDir(s_dir->path()).filePath(name);
-            QFile::copy(source.filePath(name), copy);
-            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        ResetReferenceTables();
-        s_dir.reset();
-    }
-
     void SetUp() override
     {
-        gAppPath = s_dir->path();
-        {
-            RecordingMessageSink quiet;
-            ResetReferenceTables();
-            const LoadResult loaded = LoadAllReferenceData();
-            ASSERT_TRUE(loaded.ok) << loaded.message.toStdString();
-        }
+        // A fresh copy for each test: the catalogue tests change the tables.
+        m_dataFolder = LoadShippedReferenceData();
         ResetProcessConditions();
         gPropRequest.clear();
         CvSheetHooks hooks;
@@ -78,25 +55,12 @@ protected:
         owner.reset();
         SetCvSheetHooks({});
         SetRefusedInputBeep({});
+        ResetReferenceTables();
+        m_dataFolder.reset();
     }
 
-    // Types text into a box key by key, as the user would.
-    static void type(QWidget *box, const QString &text)
-    {
-        box->setFocus();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, c.isLetterOrNumber() && c.unicode() < 128 ? int(c.toUpper().unicode()) : 0,
-                            Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &press);
-            QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &release);
-        }
-    }
-    static void doubleClick(QWidget *w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton);
-        QTest::mouseDClick(w, Qt::LeftButton);
-    }
+    static void type(QWidget *box, const QString &text) { TypeKeys(box, text); }
+    static void doubleClick(QWidget *w) { DoubleClickAsUser(w); }
 
     // The worked example of the calculation typed in: water 10000 kg/h,
     // 5 kgf/cm²G, a drop of 1 kgf/cm², Pv 0.0433 and Pc 225.5 kgf/cm²A,
@@ -153,5 +117,5 @@ protected:
     int refusedBeeps = 0;
 
 private:
-    static inline std::unique_ptr<QTemporaryDir> s_dir;
+    std::unique_ptr<QTemporaryDir> m_dataFolder;
 };

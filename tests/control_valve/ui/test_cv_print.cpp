@@ -9,10 +9,6 @@
 #include "shell/ui/print_pipeline.h"
 #include "support/recording_print_target.h"
 
-#include <QDir>
-#include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace {
 
@@ -262,31 +258,11 @@ TEST_F(CvPrintTest, SheetThroughThePrinterToPdf)
     sheet->cboMaker->select(0);
     sheet->cboValveModel->select(1);
     sizeWorkedExample();
-    QDir dir(QStringLiteral(ORVEL_TEST_OUTPUT_DIR));
-    dir.mkpath(QStringLiteral("."));
-    const QString pdf = dir.filePath(QStringLiteral("control_valve_sheet.pdf"));
-    QFile::remove(pdf);
-
-    QPrinter &printer = AppPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
     PrintJob job;
     job.calcType = kControlValveType;
     job.tagNo = sheet->txtTagNo->text();
     job.issuerName = QStringLiteral("オルヴェル計装設計株式会社");
     job.date = QDate(2026, 12, 14);
     job.printBody = [this](PrintTarget &target) { sheet->PrintCV(target); };
-    ASSERT_EQ(PrintSheetOnPrinter(printer, job), PrintResult::Printed);
-    printer.setOutputFileName(QString());
-    ASSERT_TRUE(QFile::exists(pdf));
-
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        GTEST_SKIP() << "pdftoppm is not installed; the PDF is at " << pdf.toStdString();
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                              QStringLiteral("-singlefile"), pdf,
-                                              dir.filePath(QStringLiteral("control_valve_sheet"))});
-    ASSERT_TRUE(render.waitForFinished(30000));
-    EXPECT_EQ(render.exitCode(), 0);
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("control_valve_sheet.png"))));
+    PrintSheetToPdf(QStringLiteral("control_valve_sheet"), job);
 }

@@ -6,6 +6,8 @@
 #include "control_valve/ui/control_valve_registration.h"
 #include "control_valve/ui/frm_cv.h"
 #include "control_valve/ui/frm_edit_cv_spec.h"
+#include "properties/picker_client.h"
+#include "properties/reference_tables.h"
 #include "shell/calc_form.h"
 #include "shell/settings_store.h"
 #include "shell/shell_state.h"
@@ -19,6 +21,8 @@
 #include <QMdiSubWindow>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -108,4 +112,37 @@ TEST_F(CvWindowsInMainWindowTest, TheSheetOpensAsAPrintableSheet)
     ASSERT_TRUE(session->activation()->childWindow(QStringLiteral("frmCV"))->close());
     EXPECT_TRUE(item->isEnabled());
     EXPECT_TRUE(gCalcType.isEmpty());
+}
+
+TEST_F(CvWindowsInMainWindowTest, TheSheetOpensThePipeAndRatingPickersForItself)
+{
+    std::vector<std::pair<PickerKind, PickerRequest>> opened;
+    for (const PickerKind kind : {PickerKind::PipeSize, PickerKind::FlangeRating})
+        RegisterPickerOpener(kind, [&opened, kind](const PickerRequest &request) { opened.push_back({kind, request}); });
+    gBodySizeNames(8) = QStringLiteral("2in");
+    window->menuItem(QStringLiteral("mnuControlValve"))->trigger();
+    auto *sheet = qobject_cast<FrmCV *>(session->activation()->openWindow(QStringLiteral("frmCV")));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(PickerClientOf(QStringLiteral("CV")), static_cast<PickerClient *>(sheet));
+
+    sheet->cboBodySize->select(8);
+    sheet->txt弁口径_DblClick();
+    sheet->txt下流配管外径_DblClick();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].first, PickerKind::FlangeRating);
+    EXPECT_EQ(opened[0].second.calcType, QStringLiteral("CV"));
+    EXPECT_EQ(opened[1].first, PickerKind::PipeSize);
+    EXPECT_EQ(opened[1].second.pipeSide, 2);
+
+    // What the pickers write goes into the sheet's boxes and rating.
+    PickerClient *client = PickerClientOf(QStringLiteral("CV"));
+    EXPECT_EQ(client->pickerListIndex(QStringLiteral("cboBodySize")), 8);
+    client->setPickedText(QStringLiteral("txt弁口径"), QStringLiteral("52.7"));
+    client->setFlangeRatingText(QStringLiteral(" JIS 10K"));
+    EXPECT_EQ(sheet->txt弁口径->text(), QStringLiteral("52.7"));
+    EXPECT_EQ(sheet->flangeRatingText(), QStringLiteral(" JIS 10K"));
+
+    ASSERT_TRUE(session->activation()->childWindow(QStringLiteral("frmCV"))->close());
+    EXPECT_EQ(PickerClientOf(QStringLiteral("CV")), nullptr);
+    ClearPickerOpeners();
 }
