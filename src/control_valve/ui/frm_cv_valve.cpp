@@ -311,13 +311,8 @@ void FrmCV::cboValveModel_Click()
 {
     const int model = cboValveModel->currentIndex();
     if (model < 0 || m_makerIndex < 0) {
-        m_modelIndex = -1;
-        txtFL->clear();
-        txt弁Fd->clear();
-        txtRangeability->clear();
-        cboCharact->select(kNoModelCharacteristic);
-        if (m_cvTable)
-            m_cvTable->clearRows();
+        // No model: as a typed one.
+        cboValveModel_Change();
         return;
     }
     m_modelIndex = model;
