@@ -6,8 +6,6 @@
 #include "shell/ui/print_pipeline.h"
 #include "shell/ui/print_target.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr int kHeadingColumn = 13;
@@ -35,12 +33,10 @@ QString Centred(const QString &label, int n, const QString &value)
     return label + FillBlanksByBytes(n, value) + value;
 }
 
-// label, the value centred on n by its characters (n − c/2 blanks, halves
-// to even).
+// label, the value centred on n by its characters.
 QString HalfCentred(const QString &label, int n, const QString &value)
 {
-    const int blanks = int(std::nearbyint(n - value.size() / 2.0));
-    return label + Blanks(std::max(blanks, 0)) + value;
+    return label + FillBlanksByHalfChars(n, value) + value;
 }
 
 class SheetBody
