@@ -63,10 +63,11 @@ double CalcFciCv(const CvWorkValues &work)
 
 bool CalcIsaCv(CvWorkValues &work)
 {
-    work.pipingFp = 1.0;
-    work.valveFL = 1.0;
-    work.valveFLP = 1.0;
-    const double fl = work.valveFL;
+    // No valve is chosen yet: FL = FLP = 1 and no fittings (Fp = 1). The
+    // valve's own factors stay for the sizing and its dialogs.
+    constexpr double fl = 1.0;
+    constexpr double flp = 1.0;
+    constexpr double fp = 1.0;
     const double p1 = work.inletPressure;
     const double dp = gDiffPress.value();
     const double rho = gDensityOp.value();
@@ -80,9 +81,9 @@ bool CalcIsaCv(CvWorkValues &work)
         const double limitPressure = ck::sub(p1, CriticalPressureTerm(pv, pc));
         work.chokedIsa = !(dp < ck::mul(fl * fl, limitPressure));
         if (!work.chokedIsa)
-            work.calcCv = ck::mul(ck::div(work.volumeFlow, kN1 * work.pipingFp), ck::sqrt(ck::div(work.liquidSG, dp)));
+            work.calcCv = ck::mul(ck::div(work.volumeFlow, kN1 * fp), ck::sqrt(ck::div(work.liquidSG, dp)));
         else
-            work.calcCv = ck::mul(ck::div(work.volumeFlow, kN1 * work.valveFLP),
+            work.calcCv = ck::mul(ck::div(work.volumeFlow, kN1 * flp),
                                   ck::sqrt(ck::div(work.liquidSG, limitPressure)));
         return true;
     }
@@ -94,7 +95,7 @@ bool CalcIsaCv(CvWorkValues &work)
     const double y = std::clamp(1.0 - ck::div(x, 3.0 * xLimit), kMinimumY, 1.0);
     work.expansionY = y;
     work.expansionYCv = y;
-    work.calcCv = ck::div(work.massFlow, ck::mul(kN6 * work.pipingFp * y, ck::sqrt(ck::mul(ck::mul(x, p1), rho))));
+    work.calcCv = ck::div(work.massFlow, ck::mul(kN6 * fp * y, ck::sqrt(ck::mul(ck::mul(x, p1), rho))));
     work.chokedIsa = !(dp < 0.5 * fl * fl * p1);
     return true;
 }

@@ -27,8 +27,9 @@ double CriticalPressureTerm(double vapourPressure, double criticalPressure);
 // The FCI Cv of the process conditions in work and the block, by gFluidPhase.
 double CalcFciCv(const CvWorkValues &work);
 
-// The ISA Cv into work.calcCv with FL = FLP = Fp = 1 (also written to work),
-// the volume flow, Y and the choke mark. A liquid with a vapour pressure but
+// The ISA Cv into work.calcCv with FL = FLP = Fp = 1 (the valve's own
+// factors in work are left for the sizing), the volume flow, Y and the choke
+// mark. A liquid with a vapour pressure but
 // no critical pressure is not computed: false, calcCv unchanged.
 bool CalcIsaCv(CvWorkValues &work);
 

@@ -276,7 +276,6 @@ SizingOutcome RunSizing(const QString &isaCaption, const CvProcessEntries &proce
         work.cvPerD2 = fittings.cvPerD2;
         work.volumeFlow = ck::div(work.massFlow, gDensityOp.value());
         work.pipingFp = fittings.fp;
-        work.sizingFp = fittings.fp;
 
         const double fl = work.valveFL;
         const double p1 = work.inletPressure;
@@ -296,7 +295,6 @@ SizingOutcome RunSizing(const QString &isaCaption, const CvProcessEntries &proce
                 cv = ck::mul(ck::div(work.volumeFlow, kN1 * fittings.fp), ck::sqrt(ck::div(work.liquidSG, dp)));
             } else {
                 work.valveFLP = CombinedFLP(fittings, fl);
-                work.sizingFLP = work.valveFLP;
                 cv = ck::mul(ck::div(work.volumeFlow, kN1 * work.valveFLP),
                              ck::sqrt(ck::div(work.liquidSG, limitPressure)));
             }
@@ -314,7 +312,6 @@ SizingOutcome RunSizing(const QString &isaCaption, const CvProcessEntries &proce
             work.chokedSizing = !(dp < 0.5 * fl * fl * p1);
             if (work.chokedSizing) {
                 work.valveFLP = std::min(CombinedFLP(fittings, fl), 1.0);
-                work.sizingFLP = work.valveFLP;
                 f = work.valveFLP;
             }
             cv = ck::div(work.massFlow, ck::mul(kN6 * f * y, ck::sqrt(ck::mul(ck::mul(x, p1), gDensityOp.value()))));

@@ -15,8 +15,8 @@ void CvWorkValues::resetCvStage()
 void CvWorkValues::resetSizing()
 {
     chokedSizing = false;
-    sizingFp = 0.0;
-    sizingFLP = 0.0;
+    pipingFp = 0.0;
+    valveFLP = 0.0;
     expansionYSizing = 0.0;
     isa = {};
     maker戊社 = {};

@@ -34,10 +34,10 @@ struct CvWorkValues {
     int characteristic = -1;      // cboCharact: 0 equal %, 1 linear, 2 60° butterfly,
                                   // 3 modified parabolic, 4 quick opening, 5 other, -1 none
     double boreDia = 0.0;         // d, mm
-    double valveFL = 0.0;         // FL
-    double valveFLP = 0.0;        // FLP, FL combined with the attached fittings
+    double valveFL = 0.0;         // FL of the valve
+    double valveFLP = 0.0;        // FLP of the sizing, FL combined with the attached fittings
     double valveFd = 0.0;         // Fd
-    double pipingFp = 0.0;        // Fp
+    double pipingFp = 0.0;        // Fp of the sizing
     double noiseN = 0.0;          // n of the pipe-wall transmission loss
     double expansionY = 0.0;      // Y of the formula last evaluated
     double cvPerD2 = 0.0;         // rated Cv / d², d in inches
@@ -51,8 +51,6 @@ struct CvWorkValues {
     // Copies per method, read by the correction-factor dialogs.
     double expansionYCv = 0.0;    // Y of the Cv stage
     double expansionYSizing = 0.0;
-    double sizingFp = 0.0;        // Fp and FLP of the sizing (the Cv stage sets
-    double sizingFLP = 0.0;       // pipingFp and valveFLP to 1 for its own use)
     ReynoldsCopy isa;             // ISA Reynolds number and FR
     ReynoldsCopy maker戊社;       // 戊社 micro-flow valves
     double viscosityParamS = 0.0; // 丁社 micro-flow valves: S

@@ -38,6 +38,23 @@ std::optional<double> StoredNumber(const QString &text)
     }
 }
 
+bool StoredFlag(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    try {
+        const double number = WholeTextNumber(trimmed);
+        if (number != double(qint64(number)))
+            throw RecordFieldError {};
+        return number != 0.0;
+    } catch (const CalcError &) {
+        throw RecordFieldError {};
+    }
+}
+
 void SelectStoredPosition(SheetComboBox *list, const QString &text)
 {
     if (text.isEmpty()) {

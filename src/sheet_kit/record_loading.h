@@ -39,6 +39,10 @@ struct RecordFieldError {
 // double is a RecordFieldError.
 std::optional<double> StoredNumber(const QString &text);
 
+// A stored flag: "True" or "False" in any letter case, or a whole number (0
+// false, any other true); anything else is a RecordFieldError.
+bool StoredFlag(const QString &text);
+
 // A stored list position: "" or "-1" selects none; a position the list does
 // not have, or a text that is not a whole number, is a RecordFieldError. Selects it (the click
 // handling runs unless blocked).

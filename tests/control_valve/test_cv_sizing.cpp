@@ -25,7 +25,7 @@ TEST_F(CvSizing, WorkedExample)
     EXPECT_TRUE(sink.requests().empty()) << sink.lastText().toStdString();
     EXPECT_NEAR(CriticalPressureTerm(0.0433, 225.5) / 0.0433, 0.9561, 5e-5); // FF
     EXPECT_NEAR(0.81 * (work.inletPressure - CriticalPressureTerm(0.0433, 225.5)), 4.853, 5e-4);
-    EXPECT_EQ(work.sizingFp, 1.0);
+    EXPECT_EQ(work.pipingFp, 1.0);
     EXPECT_EQ(work.reynoldsFactor, 1.0);
     EXPECT_EQ(out.criticalShown, false);
     EXPECT_EQ(out.sizingCv, QStringLiteral("11.67"));
@@ -41,15 +41,15 @@ TEST_F(CvSizing, LargerInletPipeLowersFp)
     CvValveEntries valve = WorkedValve();
     valve.inletPipeOD = QStringLiteral("80");
     SizingOutcome out = size(WaterEntries(), valve);
-    EXPECT_NEAR(work.sizingFp, 0.9849, 5e-5);
+    EXPECT_NEAR(work.pipingFp, 0.9849, 5e-5);
     EXPECT_EQ(out.sizingCv, QStringLiteral("11.85"));
-    EXPECT_EQ(work.sizingFLP, 0.0);
+    EXPECT_EQ(work.valveFLP, 0.0);
 
     CvProcessEntries choked = WaterEntries();
     choked.secondPressure = QStringLiteral("5");
     out = size(choked, valve);
     EXPECT_EQ(out.criticalShown, true);
-    EXPECT_NEAR(work.sizingFLP, 0.8889, 5e-5);
+    EXPECT_NEAR(work.valveFLP, 0.8889, 5e-5);
     EXPECT_EQ(out.sizingCv, QStringLiteral("5.363"));
 }
 
@@ -84,13 +84,13 @@ TEST_F(CvSizing, CombinedRecoveryFactorAboveOneIsCutForGasOnly)
     liquid.secondPressure = QStringLiteral("1.8");
     size(liquid, valve);
     ASSERT_TRUE(work.chokedSizing);
-    EXPECT_NEAR(work.sizingFLP, 1.1, 1e-12);
+    EXPECT_NEAR(work.valveFLP, 1.1, 1e-12);
 
     CvProcessEntries gas = AirEntries();
     gas.secondPressure = QStringLiteral("5");
     size(gas, valve);
     ASSERT_TRUE(work.chokedSizing);
-    EXPECT_EQ(work.sizingFLP, 1.0);
+    EXPECT_EQ(work.valveFLP, 1.0);
 }
 
 TEST_F(CvSizing, ViscousLiquidThroughAValveOfNoMakerTakesTheIsaFactor)

@@ -1,5 +1,5 @@
 // What every sheet shares: the list key modes, the Enter chain, estimations
-// that fail, the pipe inner-diameter look-up.
+// that fail, the pipe inner-diameter look-up, record loading.
 
 #include "common/calc_error.h"
 #include "common/message_box.h"
@@ -175,4 +175,12 @@ TEST(RequiredBoxes, FirstEmptyOrNonPositiveBoxIsNamedAndFocused)
             EXPECT_EQ(QApplication::focusWidget(), c.focused) << c.message;
         }
     }
+TEST(RecordLoad, StoredFlags)
+{
+    EXPECT_TRUE(StoredFlag(QStringLiteral("True")));
+    EXPECT_FALSE(StoredFlag(QStringLiteral("false")));
+    EXPECT_TRUE(StoredFlag(QStringLiteral("-1")));
+    EXPECT_FALSE(StoredFlag(QStringLiteral("0")));
+    EXPECT_THROW(StoredFlag(QStringLiteral("yes")), RecordFieldError);
+    EXPECT_THROW(StoredFlag(QStringLiteral("0.5")), RecordFieldError);
 }

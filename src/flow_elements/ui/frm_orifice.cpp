@@ -4,7 +4,6 @@
 #include "common/checked_math.h"
 #include "common/message_box.h"
 #include "common/number_text.h"
-#include "common/numeric_helpers.h"
 #include "common/vb_color.h"
 #include "flow_elements/dp_flow_record.h"
 #include "flow_elements/element_types.h"
@@ -20,10 +19,10 @@
 #include "sheet_kit/box_values.h"
 #include "sheet_kit/pipe_inner_diameter.h"
 #include "sheet_kit/sheet_actions.h"
+#include "sheet_kit/steam_estimations.h"
 #include "shell/shell_state.h"
 #include "shell/tag_table.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -970,43 +969,9 @@ void FrmOrifice::txt温度_DblClick()
     if (cbo流体->currentIndex() != kPhaseSteam)
         return;
     RunEstimation([this] {
-        const std::optional<double> t = SteamSatTemp();
-        QString text;
-        switch (cbo温度単位->currentIndex()) {
-        case 0:
-            text = OptionalText(t);
-            break;
-        case 1:
-            text = t ? PlainNumberText(*t + 273.15) : QString();
-            break;
-        case 2:
-            text = t ? PlainNumberText(RoundOff(*t * (9.0 / 5.0) + 32.0, 1)) : QString();
-            break;
-        default:
-            return;
-        }
-        txt温度->setText(text);
+        txt温度->setText(OptionalText(SaturationTemperatureIn(cbo温度単位->currentIndex())));
     });
 }
-
-namespace {
-
-// Superheated-steam correlations hold from the saturation temperature; the
-// sheet accepts down to 3.15 K below it.
-bool SteamWarmEnough(const QString &title)
-{
-    const std::optional<double> saturation = SteamSatTemp();
-    if (!saturation)
-        return false;
-    if (*saturation + 270 > gTempK.value()) {
-        ShowMessage(QStringLiteral("温度が低すぎます。"), title);
-        QApplication::beep();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 void FrmOrifice::txt密度_DblClick()
 {

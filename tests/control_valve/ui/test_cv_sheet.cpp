@@ -1,0 +1,273 @@
+// The control-valve sheet's window: its state after loading, the phase and
+// units, the estimations, the clear buttons and the keys.
+#include "cv_sheet_fixture.h"
+
+#include "common/number_text.h"
+#include "common/numeric_helpers.h"
+#include "common/vb_color.h"
+#include "properties/steam_properties.h"
+#include "properties/unit_convert.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QSignalSpy>
+
+namespace {
+
+bool IsGrey(const SheetTextBox *box)
+{
+    return box->palette().color(QPalette::Base) == ColorFromBgr(0x8000000F);
+}
+
+} // namespace
+
+TEST_F(CvSheetTest, StateAfterLoading)
+{
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Control Valve Sizing"));
+    EXPECT_EQ(sheet->lblタイトル[0]->text(), QStringLiteral("CONTROL VALVE SIZING"));
+    EXPECT_EQ(sheet->picタイトル枠->palette().color(QPalette::Window), ColorFromBgr(13417386));
+    EXPECT_EQ(sheet->fra物性入力->title(), QStringLiteral("Ｃｖ計算"));
+    EXPECT_EQ(sheet->fra材料入力->title(), QStringLiteral("ＳＩＺＩＮＧ"));
+    EXPECT_EQ(sheet->cbo流体->currentIndex(), kPhaseLiquid);
+    EXPECT_EQ(gFluidPhase, kPhaseLiquid);
+    for (SheetComboBox *units : {sheet->cbo流量単位L, sheet->cbo流量単位G, sheet->cbo流量単位S, sheet->cbo圧力単位,
+                                 sheet->cbo差圧単位, sheet->cbo温度単位, sheet->cbo密度単位L, sheet->cbo密度単位G,
+                                 sheet->cbo密度単位S, sheet->cbo粘性係数単位, sheet->cbo飽和蒸気圧単位,
+                                 sheet->cbo臨界圧力単位})
+        EXPECT_EQ(units->currentIndex(), 0) << units->objectName().toStdString();
+    EXPECT_EQ(sheet->cbo差圧単位->itemText(0), QStringLiteral("kPa")); // the pressure unit without "G"
+    EXPECT_EQ(sheet->txtFL->text(), QStringLiteral("0.9"));
+    EXPECT_EQ(sheet->txt弁Fd->text(), QStringLiteral("1.0"));
+    EXPECT_EQ(sheet->txtN係数->text(), QStringLiteral("1.4"));
+    for (SheetComboBox *list : {sheet->cboCharact, sheet->cboBodySize, sheet->cbo配管材質, sheet->cboMaker})
+        EXPECT_TRUE(list->currentText().isEmpty()) << list->objectName().toStdString();
+    EXPECT_EQ(sheet->cboMaker->count(), 5);
+    EXPECT_EQ(sheet->cboBodySize->count(), 27);
+    EXPECT_EQ(sheet->cboCharact->count(), 6);
+    EXPECT_EQ(sheet->lbl差圧->text(), QStringLiteral("弁    差    圧"));
+    EXPECT_TRUE(sheet->cbo差圧単位->isVisible());
+    EXPECT_FALSE(sheet->lbl二次圧単位->isVisible());
+    EXPECT_FALSE(gOutletPressureMode);
+    for (QLabel *result : {static_cast<QLabel *>(sheet->lblFCI計算CvR), static_cast<QLabel *>(sheet->lblISA計算CvR),
+                           static_cast<QLabel *>(sheet->lblSizingCv), sheet->lblOpening, sheet->lblVelocity,
+                           static_cast<QLabel *>(sheet->lblNoise)})
+        EXPECT_TRUE(result->text().isEmpty());
+    EXPECT_FALSE(sheet->lblFlash->isVisible());
+    EXPECT_FALSE(sheet->lblCritical->isVisible());
+    for (QListWidget *list : {sheet->lstFL, sheet->lstFd, sheet->lstN係数})
+        EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(sheet->lstFL->item(0)->text(), QStringLiteral("単座弁 FTO   "));
+    EXPECT_EQ(sheet->cmdSizingData消去->text(), QStringLiteral("SIZING   初期化 "));
+}
+
+TEST_F(CvSheetTest, PhaseSwitchSetsBoxesListsAndTips)
+{
+    struct Case {
+        int phase;
+        bool vapour, deviation, kappa, critical;
+        SheetComboBox *FrmCV::*flowUnits;
+        SheetComboBox *FrmCV::*densityUnits;
+        const char *viscosityTip;
+    };
+    const Case cases[] = {
+        {kPhaseGas, false, true, true, false, &FrmCV::cbo流量単位G, &FrmCV::cbo密度単位G, "[cst]はサポートしていません"},
+        {kPhaseSteam, false, false, true, false, &FrmCV::cbo流量単位S, &FrmCV::cbo密度単位S, ""},
+        {kPhaseLiquid, true, false, false, true, &FrmCV::cbo流量単位L, &FrmCV::cbo密度単位L, ""},
+    };
+    for (const Case &c : cases) {
+        for (SheetTextBox *box : {sheet->txt飽和蒸気圧, sheet->txt偏差係数, sheet->txt比熱比, sheet->txt臨界圧力})
+            if (box->isEnabled())
+                box->setText(QStringLiteral("1"));
+        sheet->cbo流体->select(c.phase);
+        EXPECT_EQ(gFluidPhase, c.phase);
+        const std::pair<SheetTextBox *, bool> boxes[] = {{sheet->txt飽和蒸気圧, c.vapour},
+                                                          {sheet->txt偏差係数, c.deviation},
+                                                          {sheet->txt比熱比, c.kappa},
+                                                          {sheet->txt臨界圧力, c.critical},
+                                                          {sheet->txt密度, true},
+                                                          {sheet->txt粘性係数, true}};
+        for (const auto &[box, enabled] : boxes) {
+            EXPECT_EQ(box->isEnabled(), enabled) << c.phase << box->objectName().toStdString();
+            EXPECT_EQ(IsGrey(box), !enabled) << c.phase << box->objectName().toStdString();
+            EXPECT_TRUE(enabled || box->text().isEmpty()) << c.phase << box->objectName().toStdString();
+        }
+        for (SheetComboBox *FrmCV::*units : {&FrmCV::cbo流量単位L, &FrmCV::cbo流量単位G, &FrmCV::cbo流量単位S})
+            EXPECT_EQ((sheet->*units)->isVisible(), units == c.flowUnits) << c.phase;
+        for (SheetComboBox *FrmCV::*units : {&FrmCV::cbo密度単位L, &FrmCV::cbo密度単位G, &FrmCV::cbo密度単位S})
+            EXPECT_EQ((sheet->*units)->isVisible(), units == c.densityUnits) << c.phase;
+        EXPECT_EQ(sheet->cbo粘性係数単位->toolTip(), QString::fromUtf8(c.viscosityTip));
+    }
+}
+
+TEST_F(CvSheetTest, GasTakesNoKinematicViscosity)
+{
+    sheet->cbo流体->select(kPhaseGas);
+    sheet->cbo粘性係数単位->select(2);
+    EXPECT_EQ(sheet->cbo粘性係数単位->currentIndex(), 1);
+    EXPECT_EQ(gViscUnit, 1);
+}
+
+TEST_F(CvSheetTest, SteamEstimatesDownToJustBelowSaturation)
+{
+    sheet->cbo流体->select(kPhaseSteam);
+    sheet->cbo圧力単位->select(2);
+    type(sheet->txt圧力, QStringLiteral("5"));
+    const double saturation = SteamSatTemp().value();
+
+    // Saturation temperature by unit.
+    doubleClick(sheet->txt温度);
+    EXPECT_EQ(sheet->txt温度->text(), PlainNumberText(saturation));
+    EXPECT_EQ(RoundOff(saturation, 2), saturation);
+    sheet->cbo温度単位->select(1);
+    doubleClick(sheet->txt温度);
+    EXPECT_EQ(sheet->txt温度->text(), PlainNumberText(saturation + 273.15));
+    sheet->cbo温度単位->select(2);
+    doubleClick(sheet->txt温度);
+    EXPECT_EQ(sheet->txt温度->text(), PlainNumberText(RoundOff(saturation * 9.0 / 5.0 + 32.0, 1)));
+
+    sheet->cbo温度単位->select(0);
+    sheet->txt温度->setText(QString::number(saturation - 2.0, 'f', 2));
+    doubleClick(sheet->txt密度);
+    EXPECT_TRUE(sink.requests().empty()) << sink.lastText().toStdString();
+    EXPECT_FALSE(sheet->txt密度->text().isEmpty());
+    sheet->cbo粘性係数単位->select(2);
+    doubleClick(sheet->txt粘性係数);
+    EXPECT_FALSE(sheet->txt粘性係数->text().isEmpty());
+    EXPECT_EQ(sheet->cbo粘性係数単位->currentIndex(), 1);
+
+    sheet->txt密度->clear();
+    sheet->txt温度->setText(QString::number(saturation - 4.0, 'f', 2));
+    doubleClick(sheet->txt密度);
+    EXPECT_EQ(sink.lastText(), QStringLiteral("温度が低すぎます。"));
+    EXPECT_EQ(sink.requests().back().title, QStringLiteral("蒸気密度推算"));
+    EXPECT_TRUE(sheet->txt密度->text().isEmpty());
+    doubleClick(sheet->txt粘性係数);
+    EXPECT_EQ(sink.requests().back().title, QStringLiteral("蒸気粘性係数推算"));
+}
+
+TEST_F(CvSheetTest, DropAndOutletPressureToggle)
+{
+    typeWorkedExample();
+    sheet->cmdCv計算->click();
+    ASSERT_EQ(sheet->lblISA計算CvR->text(), QStringLiteral("11.67"));
+
+    doubleClick(sheet->txt差圧);
+    EXPECT_TRUE(gOutletPressureMode);
+    EXPECT_EQ(sheet->lbl差圧->text(), QStringLiteral("弁 下 流 圧 力"));
+    EXPECT_FALSE(sheet->cbo差圧単位->isVisible());
+    EXPECT_TRUE(sheet->lbl二次圧単位->isVisible());
+    EXPECT_EQ(sheet->lbl二次圧単位->text(), QStringLiteral("kgf/cm2G"));
+
+    QTest::mouseClick(sheet->lbl差圧, Qt::LeftButton);
+    EXPECT_FALSE(gOutletPressureMode);
+    EXPECT_EQ(sheet->lbl差圧->text(), QStringLiteral("弁    差    圧"));
+    EXPECT_EQ(sheet->txt差圧->text(), QStringLiteral("1"));
+    EXPECT_EQ(sheet->lblISA計算CvR->text(), QStringLiteral("11.67"));
+}
+
+TEST_F(CvSheetTest, ClearButtons)
+{
+    typeWorkedExample();
+    type(sheet->txtTagNo, QStringLiteral("FV-101"));
+    sheet->cmdSizingData消去->click();
+    EXPECT_EQ(sheet->txt弁Fd->text(), QStringLiteral("1")); // not "1.0" as at load
+    EXPECT_EQ(sheet->txtFL->text(), QStringLiteral("0.9"));
+    EXPECT_TRUE(sheet->txt弁口径->text().isEmpty());
+    EXPECT_TRUE(sheet->cboCharact->currentText().isEmpty());
+    EXPECT_EQ(sheet->txt流量->text(), QStringLiteral("10000"));
+    EXPECT_EQ(QApplication::focusWidget(), sheet->cboMaker);
+
+    sheet->cmdAllData消去->click();
+    EXPECT_TRUE(sheet->txt流量->text().isEmpty());
+    EXPECT_TRUE(sheet->txtTagNo->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), sheet->txtTagNo);
+}
+
+TEST_F(CvSheetTest, CriticalPressureAndEveryPhaseSwitchClearTheResults)
+{
+    typeWorkedExample();
+    sheet->cmdCv計算->click();
+    sheet->cmdSizing->click();
+    ASSERT_EQ(sheet->lblSizingCv->text(), QStringLiteral("11.67"));
+    type(sheet->txt臨界圧力, QStringLiteral("0"));
+    EXPECT_TRUE(sheet->lblISA計算CvR->text().isEmpty());
+    EXPECT_TRUE(sheet->lblSizingCv->text().isEmpty());
+
+    sheet->cmdCv計算->click();
+    ASSERT_FALSE(sheet->lblFCI計算CvR->text().isEmpty());
+    sheet->cbo流体->select(kPhaseSteam);
+    EXPECT_TRUE(sheet->lblFCI計算CvR->text().isEmpty());
+
+    // Editing the tag number or the service clears nothing.
+    sheet->cbo流体->select(kPhaseLiquid);
+    typeWorkedExample();
+    sheet->cmdCv計算->click();
+    type(sheet->txtTagNo, QStringLiteral("A"));
+    type(sheet->txt用途, QStringLiteral("B"));
+    EXPECT_FALSE(sheet->lblFCI計算CvR->text().isEmpty());
+}
+
+TEST_F(CvSheetTest, KeysAndTheEnterChain)
+{
+    QSignalSpy refused(sheet->txt流量, &SheetTextBox::keyRefused);
+    sheet->txt流量->setFocus();
+    QTest::keyClick(sheet->txt流量, Qt::Key_A);
+    EXPECT_EQ(refused.count(), 1);
+    EXPECT_TRUE(sheet->txt流量->text().isEmpty());
+    // The trim size takes single-byte characters but no double quote.
+    type(sheet->txtValveSize, QStringLiteral("1/2\"x"));
+    EXPECT_EQ(sheet->txtValveSize->text(), QStringLiteral("1/2x"));
+    type(sheet->txtValveSize, QStringLiteral("全"));
+    EXPECT_EQ(sheet->txtValveSize->text(), QStringLiteral("1/2x"));
+    // The characteristic list refuses the double quote.
+    type(sheet->cboCharact, QStringLiteral("a\""));
+    EXPECT_EQ(sheet->cboCharact->currentText(), QStringLiteral("a"));
+    EXPECT_GE(refusedBeeps, 2);
+    // The phase list takes no typing.
+    QSignalSpy phaseRefused(sheet->cbo流体, &SheetComboBox::keyRefused);
+    sheet->cbo流体->setFocus();
+    QTest::keyClick(sheet->cbo流体, Qt::Key_G);
+    EXPECT_EQ(phaseRefused.count(), 1);
+    EXPECT_EQ(sheet->cbo流体->currentIndex(), kPhaseLiquid);
+
+    auto enter = [](QWidget *from) {
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Return);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(enter(sheet->txtTagNo), sheet->txt用途);
+    EXPECT_EQ(enter(sheet->txt温度), sheet->txt密度);
+    EXPECT_EQ(gPropRequest, QStringLiteral("密度"));
+    EXPECT_EQ(enter(sheet->txt粘性係数), sheet->txt飽和蒸気圧);
+    EXPECT_EQ(gPropRequest, QStringLiteral("飽和蒸気圧"));
+    EXPECT_EQ(enter(sheet->txt臨界圧力), sheet->txtTagNo);
+    EXPECT_EQ(enter(sheet->txtWallWeight), sheet->cboMaker);
+    EXPECT_EQ(enter(sheet->cbo臨界圧力単位), sheet->txt臨界圧力);
+    EXPECT_EQ(gPropRequest, QStringLiteral("臨界圧力"));
+    sheet->cbo流体->select(kPhaseGas);
+    EXPECT_EQ(enter(sheet->txt粘性係数), sheet->txt偏差係数);
+    EXPECT_EQ(gPropRequest, QStringLiteral("偏差係数"));
+    sheet->cbo流体->select(kPhaseSteam);
+    EXPECT_EQ(enter(sheet->txt粘性係数), sheet->txt比熱比);
+    EXPECT_EQ(gPropRequest, QStringLiteral("比熱比"));
+}
+
+TEST_F(CvSheetTest, PropertyBoxesNameTheirRequestAndOpenTheFluidPicker)
+{
+    QTest::mouseClick(sheet->txt臨界圧力, Qt::LeftButton);
+    EXPECT_EQ(gPropRequest, QStringLiteral("臨界圧力"));
+    doubleClick(sheet->txt飽和蒸気圧);
+    EXPECT_EQ(gPropRequest, QStringLiteral("飽和蒸気圧"));
+    EXPECT_EQ(fluidPickerOpened, 1);
+    // A disabled box's label does nothing.
+    QTest::mouseClick(sheet->lbl偏差係数, Qt::LeftButton);
+    EXPECT_EQ(fluidPickerOpened, 1);
+    QTest::mouseClick(sheet->lbl密度, Qt::LeftButton);
+    EXPECT_EQ(gPropRequest, QStringLiteral("密度"));
+    EXPECT_EQ(fluidPickerOpened, 2);
+
+    // The fluid picker writes as typing would.
+    sheet->setPropertyText(QStringLiteral("txt密度"), QStringLiteral("998.2"));
+    EXPECT_EQ(sheet->txt密度->text(), QStringLiteral("998.2"));
+    EXPECT_EQ(gDensityIn.value(), 998.2);
+}

@@ -1,0 +1,148 @@
+// The control-valve windows as the program registers them: the sheet and the
+// valve catalogue editor, child windows opened from their menu items and
+// toolbar buttons.
+#include "catalogue_folder.h"
+
+#include "control_valve/ui/control_valve_registration.h"
+#include "control_valve/ui/frm_cv.h"
+#include "control_valve/ui/frm_edit_cv_spec.h"
+#include "properties/picker_client.h"
+#include "properties/reference_tables.h"
+#include "shell/calc_form.h"
+#include "shell/settings_store.h"
+#include "shell/shell_state.h"
+#include "shell/tag_table.h"
+#include "shell/ui/frm_mdi.h"
+#include "shell/ui/sheet_activation.h"
+#include "shell/ui/sheet_registry.h"
+#include "shell/ui/shell_session.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class CvWindowsInMainWindowTest : public CatalogueFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CatalogueFolderTest::SetUp();
+        gCalcType.clear();
+        gActiveFormName.clear();
+        gMultiWindow = false;
+        RegisterControlValveWindows();
+        ASSERT_TRUE(m_settingsDir.isValid());
+        m_settings = std::make_unique<SettingsStore>(m_settingsDir.filePath(QStringLiteral("settings.ini")));
+        session = std::make_unique<ShellSession>();
+        window = std::make_unique<frmMDI>(*m_settings, session->documents(), session->commands());
+        session->attach(*window);
+        window->MDIForm_Load();
+        window->show();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        session.reset();
+        ClearSheetRegistry();
+        ClearCalcFormRegistry();
+        gCalcType.clear();
+        gActiveFormName.clear();
+        CatalogueFolderTest::TearDown();
+    }
+
+    QTemporaryDir m_settingsDir;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<ShellSession> session;
+    std::unique_ptr<frmMDI> window;
+};
+
+} // namespace
+
+TEST_F(CvWindowsInMainWindowTest, OpensAsAnEditorAndGivesItsCommandBack)
+{
+    QAction *item = window->menuItem(QStringLiteral("mnuCVcatalog"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(window->toolbarButton(24)->isEnabled());
+
+    window->toolbarButton(24)->trigger();
+    auto *editor = qobject_cast<FrmEditCVspec *>(session->activation()->openWindow(QStringLiteral("frmEditCVspec")));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(gCalcType, QStringLiteral("EditCV"));
+    EXPECT_EQ(gActiveFormName, QStringLiteral("frmEditCVspec"));
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_FALSE(window->toolbarButton(24)->isEnabled());
+    EXPECT_FALSE(window->toolbarButton(4)->isEnabled());
+    EXPECT_FALSE(window->toolbarButton(7)->isEnabled());
+    EXPECT_FALSE(window->menuItem(QStringLiteral("mnuPrint"))->isEnabled());
+    EXPECT_FALSE(window->menuItem(QStringLiteral("mnuPreview"))->isEnabled());
+    EXPECT_TRUE(window->menuItem(QStringLiteral("mnuHCopy"))->isEnabled());
+
+    ASSERT_TRUE(session->activation()->childWindow(QStringLiteral("frmEditCVspec"))->close());
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(window->toolbarButton(24)->isEnabled());
+    EXPECT_TRUE(gCalcType.isEmpty());
+    EXPECT_TRUE(sink.requests().empty());
+}
+
+TEST_F(CvWindowsInMainWindowTest, TheSheetOpensAsAPrintableSheet)
+{
+    QAction *item = window->menuItem(QStringLiteral("mnuControlValve"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(window->toolbarButton(16)->isEnabled());
+
+    item->trigger();
+    auto *sheet = qobject_cast<FrmCV *>(session->activation()->openWindow(QStringLiteral("frmCV")));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(gCalcType, QStringLiteral("CV"));
+    EXPECT_EQ(gActiveFormName, QStringLiteral("frmCV"));
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_FALSE(window->toolbarButton(16)->isEnabled());
+    EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
+    EXPECT_TRUE(window->menuItem(QStringLiteral("mnuPrint"))->isEnabled());
+    EXPECT_FALSE(window->menuItem(QStringLiteral("mnuHCopy"))->isEnabled());
+    EXPECT_EQ(CalcFormInstance(u"CV"), static_cast<CalcForm *>(sheet));
+
+    ASSERT_TRUE(session->activation()->childWindow(QStringLiteral("frmCV"))->close());
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(gCalcType.isEmpty());
+}
+
+TEST_F(CvWindowsInMainWindowTest, TheSheetOpensThePipeAndRatingPickersForItself)
+{
+    std::vector<std::pair<PickerKind, PickerRequest>> opened;
+    for (const PickerKind kind : {PickerKind::PipeSize, PickerKind::FlangeRating})
+        RegisterPickerOpener(kind, [&opened, kind](const PickerRequest &request) { opened.push_back({kind, request}); });
+    gBodySizeNames(8) = QStringLiteral("2in");
+    window->menuItem(QStringLiteral("mnuControlValve"))->trigger();
+    auto *sheet = qobject_cast<FrmCV *>(session->activation()->openWindow(QStringLiteral("frmCV")));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(PickerClientOf(QStringLiteral("CV")), static_cast<PickerClient *>(sheet));
+
+    sheet->cboBodySize->select(8);
+    sheet->txt弁口径_DblClick();
+    sheet->txt下流配管外径_DblClick();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].first, PickerKind::FlangeRating);
+    EXPECT_EQ(opened[0].second.calcType, QStringLiteral("CV"));
+    EXPECT_EQ(opened[1].first, PickerKind::PipeSize);
+    EXPECT_EQ(opened[1].second.pipeSide, 2);
+
+    // What the pickers write goes into the sheet's boxes and rating.
+    PickerClient *client = PickerClientOf(QStringLiteral("CV"));
+    EXPECT_EQ(client->pickerListIndex(QStringLiteral("cboBodySize")), 8);
+    client->setPickedText(QStringLiteral("txt弁口径"), QStringLiteral("52.7"));
+    client->setFlangeRatingText(QStringLiteral(" JIS 10K"));
+    EXPECT_EQ(sheet->txt弁口径->text(), QStringLiteral("52.7"));
+    EXPECT_EQ(sheet->flangeRatingText(), QStringLiteral(" JIS 10K"));
+
+    ASSERT_TRUE(session->activation()->childWindow(QStringLiteral("frmCV"))->close());
+    EXPECT_EQ(PickerClientOf(QStringLiteral("CV")), nullptr);
+    ClearPickerOpeners();
+}
