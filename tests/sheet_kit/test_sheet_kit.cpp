@@ -175,6 +175,8 @@ TEST(RequiredBoxes, FirstEmptyOrNonPositiveBoxIsNamedAndFocused)
             EXPECT_EQ(QApplication::focusWidget(), c.focused) << c.message;
         }
     }
+}
+
 TEST(RecordLoad, StoredFlags)
 {
     EXPECT_TRUE(StoredFlag(QStringLiteral("True")));
