@@ -575,28 +575,41 @@ SheetComboBox *FrmTW::densityUnitList(int phase) const
 void FrmTW::cbo流体_Click()
 {
     const int phase = cbo流体->currentIndex();
+    const bool known = showPhaseLists();
+    // A kinematic viscosity cannot be converted for a gas.
+    if (phase == kPhaseGas && cbo粘性係数単位->currentIndex() == 2)
+        cbo粘性係数単位->select(1);
+    ClearResults();
+    if (known && Hooks().phaseChanged)
+        Hooks().phaseChanged(std::int16_t(phase));
+}
+
+bool FrmTW::showPhaseLists()
+{
+    const int phase = cbo流体->currentIndex();
     const bool known = phase >= kPhaseLiquid && phase <= kPhaseSteam;
     if (known) {
         gFluidPhase = std::int16_t(phase);
         for (int p = kPhaseLiquid; p <= kPhaseSteam; ++p)
             densityUnitList(p)->setVisible(p == phase);
         cbo粘性係数単位->setToolTip(phase == kPhaseGas ? kCstTip : QString());
-        // A kinematic viscosity cannot be converted for a gas.
-        if (phase == kPhaseGas && cbo粘性係数単位->currentIndex() == 2)
-            cbo粘性係数単位->select(1);
     }
     const bool pipe = cbo設置形式->currentIndex() == kTwPipe;
     for (int p = kPhaseLiquid; p <= kPhaseSteam; ++p)
         flowUnitList(p)->setVisible(pipe && p == gFluidPhase);
-    ClearResults();
-    if (known && Hooks().phaseChanged)
-        Hooks().phaseChanged(std::int16_t(phase));
+    return known;
 }
 
 void FrmTW::cbo設置形式_Click()
 {
     for (SheetTextBox *b : {txt配管内径, txt流量, txt攪拌槽内径})
         b->clear();
+    showInstallationLayout();
+    ClearResults();
+}
+
+void FrmTW::showInstallationLayout()
+{
     const int type = cbo設置形式->currentIndex();
     const bool pipe = type == kTwPipe;
     const bool tank = type == kTwStirredTank;
@@ -621,7 +634,6 @@ void FrmTW::cbo設置形式_Click()
     for (QWidget *w : {static_cast<QWidget *>(lbl攪拌槽内径), static_cast<QWidget *>(txt攪拌槽内径),
                        static_cast<QWidget *>(lbl攪拌槽内径単位)})
         w->setVisible(tank);
-    ClearResults();
 }
 
 void FrmTW::cbo圧力単位_Click()
@@ -688,9 +700,14 @@ void FrmTW::cbo保護管材質_Change()
 
 void FrmTW::cbo許容応力単位_Click()
 {
+    showStressUnit();
+    ClearResults();
+}
+
+void FrmTW::showStressUnit()
+{
     Label11->setText(cbo許容応力単位->currentText());
     Label12->setText(cbo許容応力単位->currentText());
-    ClearResults();
 }
 
 // ---------------------------------------------------------------------------

@@ -59,6 +59,26 @@ public:
     // CalcForm.
     QString calcType() const override;
     QString tagNo() const override;
+    bool storesRecords() const override { return true; }
+    void addRecord(std::int16_t &row) override { addTW(row); }
+    void getRecord(std::int16_t &row) override { GetTW(row); }
+    bool printsSheet() const override { return true; }
+    void printSheet(PrintTarget &target) override { PrintTW(target); }
+
+    // The record protocol of the tag table (gTagData).
+    // addTW: writes the sheet into row `row` (fields 0..46, 49, 50; 47 and
+    // 48 keep their text) and sets gDataModified.
+    void addTW(std::int16_t &row);
+    // GetTW: loads row `row` when its type is gCalcType, runs no handler and
+    // shows no message but one naming the fields that could not be loaded.
+    void GetTW(std::int16_t &row);
+    // The same on another table of the shape of gTagData.
+    void addTW(Array2<QString> &table, std::int16_t row) const;
+    void GetTW(const Array2<QString> &table, std::int16_t row);
+
+    // PrintTW: the body of the calculation sheet from the position the print
+    // pipeline set.
+    void PrintTW(PrintTarget &target) const;
 
     // FluidPickerClient: the picker writes txt密度 and txt粘性係数 as typing
     // would.
@@ -204,6 +224,12 @@ private:
     void cbo保護管材質_Click();
     void cbo保護管材質_Change();
     void cbo許容応力単位_Click();
+    // What the lists govern, without emptying or clearing anything: the
+    // unit lists of the phase (false without a phase), the boxes of the
+    // installation type, the unit of the stress results.
+    bool showPhaseLists();
+    void showInstallationLayout();
+    void showStressUnit();
 
     // Changes of the boxes.
     void txt圧力_Change();

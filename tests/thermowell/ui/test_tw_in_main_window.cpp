@@ -4,6 +4,9 @@
 #include "thermowell_sheet_fixture.h"
 
 #include "shell/calc_form.h"
+#include "shell/project_file.h"
+#include "shell/ui/frm_tag_list.h"
+#include "support/sheet_body_print.h"
 #include "shell/settings_store.h"
 #include "shell/shell_state.h"
 #include "shell/tag_table.h"
@@ -14,6 +17,7 @@
 #include "thermowell/ui/thermowell_registration.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QTimer>
 
@@ -117,6 +121,68 @@ TEST_F(ThermowellInMainWindowTest, ActivationPutsTheSheetsConditionsBack)
     QTest::mouseClick(tw->lbl同期振動判定, Qt::LeftButton);
     EXPECT_TRUE(mainDisabled);
     EXPECT_TRUE(window->isEnabled());
+}
+
+QStringList PrintedLines(const FrmTW &sheet)
+{
+    UseTestPrinterMetrics();
+    RecordingPrintTarget target = BodyStartTarget();
+    sheet.PrintTW(target);
+    return PrintedTexts(target);
+}
+
+TEST_F(ThermowellInMainWindowTest, StoredSavedReopenedAndCalledBack)
+{
+    session->activation()->ShowTWForm();
+    target = thermowell();
+    ASSERT_NE(target, nullptr);
+
+    const std::pair<QString, TwSheetEntries> cases[] = {
+        {QStringLiteral("TW-A"), WaterPipeCaseA()}, {QStringLiteral("TW-GAS"), GasPipeCase()},
+        {QStringLiteral("TW-STEAM"), SteamStirredTankCase()}};
+
+    std::vector<QStringList> shown;
+    std::vector<QStringList> printed;
+    for (const auto &[tag, entries] : cases) {
+        enter(entries);
+        target->txtTagNo->setText(tag);
+        calculate();
+        ASSERT_TRUE(target->hasResults()) << tag.toStdString() << messages().join(u'|').toStdString();
+        session->tagList()->cmd追加_Click();
+        shown.push_back(Snapshot(*target));
+        printed.push_back(PrintedLines(*target));
+    }
+    ASSERT_EQ(gTagCount, 3);
+
+    QString error;
+    const std::optional<ProjectData> opened = ParseProjectFile(ProjectFileBytes(gTagData, gTagCount), &error);
+    ASSERT_TRUE(opened.has_value()) << error.toStdString();
+    gTagData = opened->table;
+    session->tagList()->refresh();
+    sink.clear();
+
+    for (int i = 0; i < 3; ++i) {
+        target->cmdデータ消去_Click();
+        session->tagList()->selectRow(i);
+        session->tagList()->cmdTagCall_Click();
+        EXPECT_EQ(Snapshot(*target), shown[std::size_t(i)]) << cases[i].first.toStdString();
+        // The fatigue amplitude is re-derived from the rounded caption of
+        // the random stress, so its last decimal may differ: case A prints
+        // 3 × 1.436 = 4.308 where the calculation printed 4.309.
+        const QString amplitude = QStringLiteral("応力集中を考慮した応力振幅");
+        QStringList lines = PrintedLines(*target);
+        QStringList expected = printed[std::size_t(i)];
+        if (i == 0) {
+            EXPECT_EQ(expected.filter(amplitude), QStringList {amplitude + QString(24, u' ') + QStringLiteral("4.309    N/mm2")});
+            EXPECT_EQ(lines.filter(amplitude), QStringList {amplitude + QString(24, u' ') + QStringLiteral("4.308    N/mm2")});
+        }
+        auto withoutAmplitude = [&](QStringList all) {
+            all.removeIf([&](const QString &line) { return line.startsWith(amplitude); });
+            return all;
+        };
+        EXPECT_EQ(withoutAmplitude(lines), withoutAmplitude(expected)) << cases[i].first.toStdString();
+    }
+    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,6 +135,25 @@ protected:
 private:
     static inline std::unique_ptr<QTemporaryDir> s_dir;
 };
+
+// Everything a user sees on the sheet: boxes, the selections of the lists on
+// view, captions with their colours and tips, and what is shown.
+inline QStringList Snapshot(const FrmTW &sheet)
+{
+    QStringList state;
+    for (const SheetTextBox *box : sheet.findChildren<SheetTextBox *>())
+        state << box->objectName() + u'=' + box->text();
+    for (const SheetComboBox *combo : sheet.findChildren<SheetComboBox *>())
+        if (combo->isVisibleTo(&sheet))
+            state << combo->objectName() + u'=' + QString::number(combo->currentIndex()) + u'|' + combo->currentText();
+    for (const QLabel *label : sheet.findChildren<QLabel *>())
+        if (!label->objectName().isEmpty())
+            state << label->objectName() + u'=' + label->text() + u'|'
+                         + label->palette().color(QPalette::WindowText).name() + u'|' + label->toolTip()
+                         + (label->isVisibleTo(&sheet) ? u'+' : u'-');
+    state.sort();
+    return state;
+}
 
 inline void ThermowellSheetTest::enter(const TwSheetEntries &e)
 {
