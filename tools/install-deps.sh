@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev libgl-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev python3-openpyxl
   poppler-utils fonts-ipafont-mincho fonts-ipafont-gothic
   python3-numpy python3-scipy python3-iapws
 )

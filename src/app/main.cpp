@@ -1,7 +1,11 @@
 // Orvelsuite: the main program. The splash window runs the start-up sequence
 // (settings, program folder, help file, reference data); the main window
 // takes over when it hands over.
+#include "control_valve/ui/control_valve_registration.h"
+#include "export/ui/export_registration.h"
+#include "flow_elements/ui/integral_registration.h"
 #include "flow_elements/ui/orifice_registration.h"
+#include "flow_piping/ui/vortex_registration.h"
 #include "properties/ui/property_windows_registration.h"
 #include "shell/reference_load_steps.h"
 #include "shell/settings_store.h"
@@ -27,7 +31,11 @@ void RegisterSheets()
 {
     RegisterPropertyWindows();
     RegisterOrificeSheet();
+    RegisterIntegralSheet();
+    RegisterWorkbookExport();
+    RegisterControlValveWindows();
     RegisterThermowellSheet();
+    RegisterVortexSheet();
 }
 
 } // namespace
@@ -38,6 +46,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Orvelsuite"));
     QApplication::setApplicationVersion(QStringLiteral("3.0.0"));
 
+    InstallQtJapaneseTranslations(app);
     InstallDesktopDialogs();
 
     SettingsStore settings;

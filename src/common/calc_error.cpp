@@ -5,8 +5,12 @@
 CalcError::CalcError(Kind kind, const QString &detail)
     : std::runtime_error(kindText(kind).toStdString()), m_kind(kind)
 {
-    m_message = detail.isEmpty() ? kindText(kind)
-                                 : kindText(kind) + QStringLiteral("（") + detail + QStringLiteral("）");
+    if (detail.isEmpty())
+        m_message = kindText(kind);
+    else if (kind == Kind::NoConvergence)
+        m_message = detail + QStringLiteral("の") + kindText(kind);
+    else
+        m_message = kindText(kind) + QStringLiteral("（") + detail + QStringLiteral("）");
 }
 
 QString CalcError::kindText(Kind kind)
@@ -28,6 +32,8 @@ QString CalcError::kindText(Kind kind)
         return QStringLiteral("数値として読めない値があります。");
     case Kind::EndOfFile:
         return QStringLiteral("ファイルの終わりを超えて読もうとしました。");
+    case Kind::NoConvergence:
+        return QStringLiteral("繰り返し計算が収束しませんでした。");
     }
     return QString();
 }

@@ -19,13 +19,15 @@ public:
         IndexOutOfRange,
         TypeMismatch,
         EndOfFile,
+        NoConvergence, // an iteration reached its pass limit; the detail names the iterated value
     };
 
     explicit CalcError(Kind kind, const QString &detail = QString());
 
     Kind kind() const { return m_kind; }
     // The Japanese text shown to the user: the kind's text, then the detail
-    // (if any) in parentheses.
+    // (if any) in parentheses; for NoConvergence the detail comes first
+    // ("膨張補正係数の繰り返し計算が収束しませんでした。").
     QString message() const { return m_message; }
 
     static QString kindText(Kind kind);

@@ -3,6 +3,8 @@
 #include "common/calc_error.h"
 #include "common/decimal_digits.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <string>
 
@@ -99,13 +101,24 @@ void decimalDigits(double value, int decimals, std::string &integerDigits, std::
     fractionDigits = fraction;
 }
 
+
+// The sheets use a handful of patterns over and over: each is parsed once.
+const Pattern &cachedPattern(const QString &text)
+{
+    thread_local QHash<QString, Pattern> parsed;
+    auto found = parsed.constFind(text);
+    if (found == parsed.constEnd())
+        found = parsed.insert(text, parsePattern(text));
+    return *found;
+}
+
 } // namespace
 
 QString Format(double value, const QString &pattern)
 {
     if (!std::isfinite(value))
         throw CalcError(CalcError::Kind::Overflow);
-    const Pattern p = parsePattern(pattern);
+    const Pattern &p = cachedPattern(pattern);
     std::string whole;
     std::string fraction;
     decimalDigits(value, p.maxDecimals, whole, fraction);

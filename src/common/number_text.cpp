@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
@@ -22,6 +23,24 @@ struct Scan {
     double value = 0.0;
     qsizetype length = 0; // characters of the text that formed the number
 };
+
+// The largest double as the writers write it, 15 significant digits: it
+// rounds past the largest double, yet it has to read back.
+constexpr long double kLargestWrittenDouble = 1.79769313486232E+308L;
+
+// A decimal number in C syntax; a text beyond the largest double only by the
+// rounding of its digits reads as the largest double, a larger one overflows.
+double readDecimal(const std::string &ascii)
+{
+    const double value = std::strtod(ascii.c_str(), nullptr);
+    if (std::isinf(value)) {
+        static_assert(std::numeric_limits<long double>::max_exponent10 > 308);
+        const long double wide = std::strtold(ascii.c_str(), nullptr);
+        if (std::fabs(wide) <= kLargestWrittenDouble)
+            return std::copysign(std::numeric_limits<double>::max(), value);
+    }
+    return checked::finite(value);
+}
 
 // Scans a number at the start of s (s already free of ignorable blanks).
 Scan scanNumber(const QString &s)
@@ -92,7 +111,7 @@ Scan scanNumber(const QString &s)
             end = j;
         }
     }
-    result.value = checked::finite(std::strtod(ascii.c_str(), nullptr));
+    result.value = readDecimal(ascii);
     result.length = end;
     return result;
 }
@@ -179,6 +198,17 @@ QString BlankLedNumberText(double x)
 QString BlankLedNumberText(int x)
 {
     return x < 0 ? QString::number(x) : QStringLiteral(" ") + QString::number(x);
+}
+
+QString PrintedNumberText(float x)
+{
+    QString plain = PlainNumberText(x);
+    const bool negative = plain.startsWith(u'-');
+    if (negative)
+        plain.remove(0, 1);
+    if (plain.startsWith(QStringLiteral("0.")))
+        plain.remove(0, 1);
+    return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + plain;
 }
 
 int CompareText(const QString &a, const QString &b)

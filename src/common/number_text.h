@@ -10,7 +10,9 @@
 // ignored, then the longest start that forms a number is read (sign, digits
 // with one decimal point, exponent with E or D; &H and &O prefixes for
 // hexadecimal and octal integers). A comma ends the number; no number reads
-// as 0.
+// as 0. A number beyond the range of a double raises CalcError Overflow,
+// except the largest doubles as PlainNumberText writes them (rounded up in
+// the 15th digit), which read as the largest double.
 double LeadingNumber(const QString &text);
 
 // The text as a whole, blanks around it allowed, read as a number; raises
@@ -44,6 +46,11 @@ QString PlainNumberText(long long x);
 // The plain number text with one leading blank when not negative.
 QString BlankLedNumberText(double x);
 QString BlankLedNumberText(int x);
+
+// A 32-bit float as a print statement writes it: a leading blank for a number
+// that is not negative (a minus sign otherwise) and no zero before the
+// decimal point: 0.5 gives " .5", 1.4 gives " 1.4", -0.25 gives "-.25".
+QString PrintedNumberText(float x);
 
 // Ordinal comparison by 16-bit character codes, case-sensitive; a shorter
 // text before a longer one that starts with it. Negative, zero or positive.

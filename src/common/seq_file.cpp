@@ -90,9 +90,12 @@ QString SeqReader::readRaw(bool *quoted)
     const bool isQuoted = m_pos < size && m_text.at(m_pos) == u'"';
     if (isQuoted) {
         const qsizetype close = m_text.indexOf(u'"', m_pos + 1);
-        const qsizetype end = close < 0 ? size : close;
-        value = m_text.mid(m_pos + 1, end - m_pos - 1);
-        m_pos = close < 0 ? size : close + 1;
+        // A text whose closing quote never comes is a file cut inside it:
+        // the value is lost, as at the end of the file.
+        if (close < 0)
+            throw CalcError(CalcError::Kind::EndOfFile);
+        value = m_text.mid(m_pos + 1, close - m_pos - 1);
+        m_pos = close + 1;
         // Anything after the closing quote up to the separator is dropped.
         while (m_pos < size && m_text.at(m_pos) != u',' && m_text.at(m_pos) != u'\r'
                && m_text.at(m_pos) != u'\n')

@@ -41,7 +41,8 @@ private:
 };
 
 // Reads values in order, regardless of how they are spread over lines.
-// Reading past the last value raises CalcError EndOfFile.
+// Reading past the last value, or a text whose closing quote is missing (a
+// file cut inside its last text), raises CalcError EndOfFile.
 class SeqReader
 {
 public:

@@ -82,6 +82,41 @@ QByteArray encodeCharacter(QStringView character)
     return out;
 }
 
+// Characters that code page 932 holds only as the code of a look-alike, which
+// reads back as the look-alike. The yen sign and the overline are written as
+// their full-width forms, not as the backslash and tilde a converter would
+// choose, so they read back as what they look like.
+struct LookAlike {
+    char16_t character;
+    char16_t stored;
+};
+constexpr LookAlike kLookAlikes[] = {
+    {0x00A2, 0xFFE0}, // ¢ → ￠
+    {0x00A3, 0xFFE1}, // £ → ￡
+    {0x00A5, 0xFFE5}, // ¥ → ￥
+    {0x00AC, 0xFFE2}, // ¬ → ￢
+    {0x2014, 0x2015}, // em dash → horizontal bar
+    {0x2016, 0x2225}, // ‖ → ∥
+    {0x203E, 0xFFE3}, // ‾ → ￣
+    {0x2212, 0xFF0D}, // minus sign → full-width hyphen-minus
+    {0x301C, 0xFF5E}, // wave dash → full-width tilde
+};
+
+char16_t storedCharacter(char16_t c)
+{
+    for (const LookAlike &lookAlike : kLookAlikes)
+        if (lookAlike.character == c)
+            return lookAlike.stored;
+    return c;
+}
+
+// Units of the code point that starts at i: 2 for a valid surrogate pair,
+// else 1 (a lone surrogate is a character of its own, without a code).
+qsizetype codePointWidth(const QString &text, qsizetype i)
+{
+    return (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ? 2 : 1;
+}
+
 // Lookup tables filled from iconv one entry at a time, on first use of each
 // character or byte pair, so converting a large file costs a table lookup per
 // character instead of an iconv call. Entries: 0 unknown, otherwise
@@ -96,7 +131,8 @@ std::uint32_t cachedEncoding(char16_t c)
     static std::array<std::atomic<std::uint32_t>, 0x10000> table {};
     std::uint32_t entry = table[c].load(std::memory_order_relaxed);
     if (entry == 0) {
-        const QByteArray bytes = encodeCharacter(QStringView(&c, 1));
+        const char16_t stored = storedCharacter(c);
+        const QByteArray bytes = encodeCharacter(QStringView(&stored, 1));
         if (bytes.size() == 1)
             entry = kKnown | std::uint8_t(bytes[0]);
         else if (bytes.size() == 2)
@@ -152,8 +188,7 @@ template<typename Visit>
 void forEachCodePoint(const QString &text, Visit visit)
 {
     for (qsizetype i = 0; i < text.size();) {
-        const qsizetype width = (text.at(i).isHighSurrogate() && i + 1 < text.size()
-                                 && text.at(i + 1).isLowSurrogate()) ? 2 : 1;
+        const qsizetype width = codePointWidth(text, i);
         visit(QStringView(text).mid(i, width));
         i += width;
     }
@@ -258,6 +293,24 @@ QString unencodableCharacters(const QString &text)
     return missing;
 }
 
+QString changingCharacters(const QString &text)
+{
+    QString changing;
+    forEachCodePoint(text, [&changing](QStringView character) {
+        if (character.size() != 1 || character.at(0).unicode() < 0x80)
+            return;
+        const char16_t c = character.at(0).unicode();
+        if (!(cachedEncoding(c) & kNoCode) && storedCharacter(c) != c && !changing.contains(QChar(c)))
+            changing.append(QChar(c));
+    });
+    return changing;
+}
+
+QString storedForm(const QString &text)
+{
+    return decode(encode(text));
+}
+
 } // namespace ShiftJis
 
 QString LeftAnsiBytes(const QString &s, int n)
@@ -270,7 +323,7 @@ QString LeftAnsiBytes(const QString &s, int n)
     qsizetype taken = 0;
     for (int k = 1; k <= m; ++k) {
         if (taken < s.size()) {
-            const qsizetype width = (s.at(taken).isHighSurrogate() && taken + 1 < s.size()) ? 2 : 1;
+            const qsizetype width = codePointWidth(s, taken);
             bytes += characterLength(QStringView(s).mid(taken, width));
             taken += width;
         }

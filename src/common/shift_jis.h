@@ -7,7 +7,11 @@
 // the suite reads or writes.
 namespace ShiftJis {
 
-// A character without a code page 932 code is written as "?".
+// A character without a code page 932 code is written as "?". A few
+// characters have no code of their own and are written as a look-alike's
+// code (¢ £ ¥ ¬ ‾ as their full-width forms, the em dash as the horizontal
+// bar, ‖ as ∥, the minus sign as the full-width hyphen-minus, the wave dash as
+// the full-width tilde); they read back as the look-alike.
 QByteArray encode(const QString &text);
 // A byte sequence that is not code page 932 decodes to U+FFFD.
 QString decode(const QByteArray &bytes);
@@ -17,6 +21,11 @@ int byteLength(const QString &text);
 bool canEncode(const QString &text);
 // The characters of text that have no code page 932 code, in order.
 QString unencodableCharacters(const QString &text);
+// The characters of text that are written as a look-alike's code, each once,
+// in order.
+QString changingCharacters(const QString &text);
+// The text as it reads back from a file.
+QString storedForm(const QString &text);
 
 } // namespace ShiftJis
 

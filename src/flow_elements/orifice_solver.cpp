@@ -37,7 +37,7 @@ bool isGasOrSteam(const OrificeInputs &in)
 // scale flow in mmH2O.
 double normalFlowPressureRatio(const OrificeInputs &in, double dp)
 {
-    return checked::div(ScaleDPByFlow(dp, in.norFlow, in.maxFlow), 10000.0 * in.pressure);
+    return checked::div(ScaleDPByFlow(dp, in.norFlow, in.maxFlow), checked::mul(10000.0, in.pressure));
 }
 
 QString reynoldsText(double re)
@@ -106,7 +106,7 @@ void PreCheckOrifice(const OrificeInputs &in, OrificeResult &state)
         if (dp > checked::finite(2500.0 * in.pressure)) {
             ShowOrificeMessage(state,
                                QStringLiteral("差圧が大き過ぎます。 \n")
-                                   + PlainNumberText(RoundOff(24.5 * in.pressure, 1))
+                                   + PlainNumberText(RoundOff(checked::mul(24.5, in.pressure), 1))
                                    + QStringLiteral("kPa 以下に して下さい。"),
                                MessageButtons::Ok, MessageIcon::Critical);
             state.calcError = true;
@@ -312,7 +312,7 @@ void CheckReynoldsLimits(const OrificeInputs &in, OrificeResult &state)
 {
     const std::int16_t type = in.elementType;
     const double beta = state.beta;
-    const double beta2 = beta * beta;
+    const double beta2 = checked::mul(beta, beta);
     const double d = state.pipeId;
     const double pipeTerm = checked::finite(170.0 * beta2 * d);
 
@@ -325,12 +325,15 @@ void CheckReynoldsLimits(const OrificeInputs &in, OrificeResult &state)
         break;
     case 1:
     case 2:
-        lo = beta <= 0.56 ? 5000.0 : 16000.0 * beta2;
+        lo = beta <= 0.56 ? 5000.0 : checked::mul(16000.0, beta2);
         lo = std::max(lo, pipeTerm);
         hi = kUnboundedReynolds;
         break;
     case 3:
-        lo = beta <= 0.325 ? double(90000.0f / 750.0f * state.pipeId) : VenaContractaLowerReynolds(state.pipeId, beta);
+        // 120 D as a 32-bit value (the product of two floats is exact in a
+        // double, so rounding it once gives the float product).
+        lo = beta <= 0.325 ? double(toFloat(90000.0 / 750.0 * double(state.pipeId)))
+                           : VenaContractaLowerReynolds(state.pipeId, beta);
         hi = state.pipeId <= 125.0f ? 1e6 : 1e7;
         break;
     case 4: {
@@ -388,8 +391,8 @@ void CheckReynoldsLimits(const OrificeInputs &in, OrificeResult &state)
 
 std::optional<double> PermDP(std::int16_t type, double dp, double alpha, double c, double beta)
 {
-    const double beta2 = beta * beta;
-    const double beta4 = beta2 * beta2;
+    const double beta2 = checked::mul(beta, beta);
+    const double beta4 = checked::mul(beta2, beta2);
     if ((type >= 0 && type <= 3) || type == 5 || type == 6) {
         const double coefficient = type == 3 ? checked::finite(alpha * checked::sqrt(1.0 - beta4)) : c;
         const double x = checked::sqrt(checked::finite(1.0 - beta4 * (1.0 - coefficient * coefficient)));

@@ -7,6 +7,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 DataFileError::DataFileError(const QString &fileName, const QString &reason)
     : std::runtime_error(reason.toStdString()), m_fileName(fileName), m_reason(reason)
@@ -41,18 +42,33 @@ QString DataFileReader::text()
 double DataFileReader::number(QString *raw)
 {
     *raw = text();
-    const double value = LeadingNumber(*raw);
+    return numberOf(*raw);
+}
+
+double DataFileReader::numberOf(const QString &raw) const
+{
+    double value = 0.0;
+    try {
+        value = LeadingNumber(raw);
+    } catch (const CalcError &) {
+        value = std::numeric_limits<double>::infinity();
+    }
     if (!std::isfinite(value))
-        fail(QStringLiteral("%1 個目の値「%2」が数値の範囲を超えています。").arg(m_valuesRead).arg(*raw));
+        fail(QStringLiteral("%1 個目の値「%2」が数値の範囲を超えています。").arg(m_valuesRead).arg(raw));
     return value;
 }
 
 float DataFileReader::float32()
 {
     QString raw;
-    const double value = number(&raw);
+    number(&raw);
+    return float32Of(raw);
+}
+
+float DataFileReader::float32Of(const QString &raw) const
+{
     try {
-        return checked::toFloat(value);
+        return checked::toFloat(numberOf(raw));
     } catch (const CalcError &) {
         fail(QStringLiteral("%1 個目の値「%2」が単精度実数の範囲を超えています。").arg(m_valuesRead).arg(raw));
     }

@@ -48,12 +48,16 @@ public:
     double float64();
     std::int16_t int16();
     void skip(int count);
+    // The leading number of the text of the value just read, as a 32-bit
+    // float (for a value kept as text as well).
+    float float32Of(const QString &raw) const;
 
     // Raises DataFileError with the reason.
     [[noreturn]] void fail(const QString &reason) const;
 
 private:
     double number(QString *raw);
+    double numberOf(const QString &raw) const;
 
     QString m_fileName;
     SeqReader m_reader;

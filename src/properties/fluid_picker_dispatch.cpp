@@ -9,7 +9,7 @@ namespace {
 
 using namespace PickerSheet;
 namespace Box = PickerBox;
-namespace Req = PickerRequest;
+namespace Req = FluidPickerRequest;
 using E = PickerEstimate;
 
 const QStringList kAllSheets = {kOrifice, kIntegral, kVortex, kThermowell, kControlValve, kPressLoss,

@@ -42,7 +42,7 @@ inline const QString kRelativeHumidity = QStringLiteral("txt相対湿度");
 } // namespace PickerBox
 
 // The property requests of the sheets (gPropRequest).
-namespace PickerRequest {
+namespace FluidPickerRequest {
 inline const QString kDensity = QStringLiteral("密度");
 inline const QString kViscosity = QStringLiteral("粘性係数");
 inline const QString kDeviationFactor = QStringLiteral("偏差係数");
@@ -50,7 +50,7 @@ inline const QString kKappa = QStringLiteral("比熱比");
 inline const QString kVapourPressure = QStringLiteral("飽和蒸気圧");
 inline const QString kCriticalPressure = QStringLiteral("臨界圧力");
 inline const QString kSatWaterVapourPressure = QStringLiteral("飽和水蒸気圧");
-} // namespace PickerRequest
+} // namespace FluidPickerRequest
 
 // The estimation behind a row.
 enum class PickerEstimate {

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -180,13 +181,18 @@ LoadResult LoadMaterials()
         if (!r.atEnd())
             target = r.text();
     };
-    while (!r.atEnd()) {
-        for (int m = 0; m <= 7; ++m)
-            readInto(gMaterialName(m));
-        for (int m = 0; m <= 7; ++m)
-            for (int fit = 0; fit <= 7; ++fit)
-                for (int item = 0; item <= 5; ++item)
-                    readInto(gMaterial(m, fit, item));
+    try {
+        while (!r.atEnd()) {
+            for (int m = 0; m <= 7; ++m)
+                readInto(gMaterialName(m));
+            for (int m = 0; m <= 7; ++m)
+                for (int fit = 0; fit <= 7; ++fit)
+                    for (int item = 0; item <= 5; ++item)
+                        readInto(gMaterial(m, fit, item));
+        }
+    } catch (const DataFileError &) {
+        // A file cut inside its last text: what came before it stays, as in
+        // a short file.
     }
     return LoadResult::success();
 }
@@ -200,7 +206,16 @@ LoadResult LoadAllReferenceData(const PipeTableFilePicker &pickPipeTableFile)
         LoadCableData, LoadConvertTables,
     };
     for (const auto &load : loaders) {
-        LoadResult result = load();
+        LoadResult result;
+        try {
+            result = load();
+        } catch (const DataFileError &error) {
+            result = LoadResult::failure(failureText(error));
+        } catch (const CalcError &error) {
+            result = LoadResult::failure(error.message());
+        } catch (const std::exception &error) {
+            result = LoadResult::failure(ExceptionText(error));
+        }
         if (!result.ok) {
             result.message += QStringLiteral("\nプログラムを終了します。");
             return result;
@@ -242,7 +257,7 @@ LoadResult LoadIntegralData()
         for (int i = 0; i <= 5; ++i) {
             gInteOrificeName(0, i) = r.text();
             gInteBoreText(0, i) = r.text();
-            gInteBore(0, i) = checked::toFloat(LeadingNumber(gInteBoreText(0, i)));
+            gInteBore(0, i) = r.float32Of(gInteBoreText(0, i));
             gInteBeta(0, i) = gInteBore(0, i) / 14.0f;
         }
         for (int m = 0; m <= 2; ++m) {
@@ -265,17 +280,17 @@ LoadResult LoadIntegralData()
         for (int i = 0; i <= 5; ++i) {
             gInteOrificeName(1, i) = r.text();
             gInteBoreText(1, i) = r.text();
+            gInteBore(1, i) = r.float32Of(gInteBoreText(1, i));
             gInteBeta(1, i) = r.float32();
             gInteFlowCoef(i) = r.float32();
             gInteReMin(i) = r.float32();
-            gInteBore(1, i) = checked::toFloat(LeadingNumber(gInteBoreText(1, i)));
         }
         // Model 2: seven orifices in a 13 mm body.
         gInteSectionName(2) = r.text();
         for (int i = 0; i <= 6; ++i) {
             gInteOrificeName(2, i) = r.text();
             gInteBoreText(2, i) = r.text();
-            gInteBore(2, i) = checked::toFloat(LeadingNumber(gInteBoreText(2, i)));
+            gInteBore(2, i) = r.float32Of(gInteBoreText(2, i));
             gInteBeta(2, i) = gInteBore(2, i) / 13.0f;
         }
         for (int ph = 0; ph <= 1; ++ph)
@@ -432,43 +447,49 @@ QString ShortPressureUnitName(const QString &name)
     return name;
 }
 
+void ReadConvertData(DataFileReader &reader, const ConvertDataStore &store)
+{
+    for (int block = 0; block < int(kConvertDataBlockCounts.size()); ++block) {
+        const int count = kConvertDataBlockCounts[std::size_t(block)];
+        for (int i = 0; i < count; ++i) {
+            const QString name = reader.text();
+            if (block == kConvertPressUnitsBlock && name.isEmpty())
+                reader.fail(QStringLiteral("圧力単位の %1 番目の名前が空です。").arg(i + 1));
+            store(block, i, name);
+        }
+    }
+}
+
 LoadResult LoadConvertTables()
 {
-    // 22 blocks back to back; each value goes to the next place of its list,
-    // or to a single text, or nowhere (blocks 17 and 18).
+    // Each block goes to its list, or to a single text; the integral orifice
+    // names and the vortex sizes come from their own data files.
     struct Block {
         Array1<QString> *list;
         QString *single;
-        int count;
     };
     const Block blocks[] = {
-        {&gPhaseNames, nullptr, 3},        {&gFlowUnitsLiquid, nullptr, 5},  {&gFlowUnitsGas, nullptr, 7},
-        {&gFlowUnitsSteam, nullptr, 2},    {&gPressUnits, nullptr, 7},       {&gTempUnits, nullptr, 3},
-        {&gDensUnitsLiquid, nullptr, 2},   {&gDensUnitsGas, nullptr, 5},     {nullptr, &gDensUnitSteam, 1},
-        {&gViscUnits, nullptr, 3},         {&gVapPressUnits, nullptr, 7},    {&gDiffPressUnits, nullptr, 6},
-        {&gNominalSizeNames, nullptr, 25}, {&gScheduleNames, nullptr, 14},   {&gElementTypeNames, nullptr, 11},
-        {&gInteModelNames, nullptr, 5},    {nullptr, nullptr, 21},           {nullptr, nullptr, 10},
-        {&gInstallTypeNames, nullptr, 3},  {&gStressUnits, nullptr, 3},      {&gSensorTypeNames, nullptr, 10},
-        {&gBodySizeNames, nullptr, 27},
+        {&gPhaseNames, nullptr},       {&gFlowUnitsLiquid, nullptr}, {&gFlowUnitsGas, nullptr},
+        {&gFlowUnitsSteam, nullptr},   {&gPressUnits, nullptr},      {&gTempUnits, nullptr},
+        {&gDensUnitsLiquid, nullptr},  {&gDensUnitsGas, nullptr},    {nullptr, &gDensUnitSteam},
+        {&gViscUnits, nullptr},        {&gVapPressUnits, nullptr},   {&gDiffPressUnits, nullptr},
+        {&gNominalSizeNames, nullptr}, {&gScheduleNames, nullptr},   {&gElementTypeNames, nullptr},
+        {&gInteModelNames, nullptr},   {nullptr, nullptr},           {nullptr, nullptr},
+        {&gInstallTypeNames, nullptr}, {&gStressUnits, nullptr},     {&gSensorTypeNames, nullptr},
+        {&gBodySizeNames, nullptr},
     };
+    static_assert(std::size(blocks) == kConvertDataBlockCounts.size());
     try {
         DataFileReader r = DataFileReader::open(kConvertFile, ProgramFilePath(kConvertFile));
-        for (const Block &block : blocks) {
-            for (int i = 0; i < block.count; ++i) {
-                const QString name = r.text();
-                if (block.list)
-                    (*block.list)(i) = name;
-                else if (block.single)
-                    *block.single = name;
-            }
-            if (block.list == &gPressUnits) {
-                for (int i = 0; i <= 6; ++i) {
-                    if (gPressUnits(i).isEmpty())
-                        r.fail(QStringLiteral("圧力単位の %1 番目の名前が空です。").arg(i + 1));
-                    gPressUnitsShort(i) = ShortPressureUnitName(gPressUnits(i));
-                }
-            }
-        }
+        ReadConvertData(r, [&blocks](int block, int i, const QString &name) {
+            const Block &target = blocks[block];
+            if (target.list)
+                (*target.list)(i) = name;
+            else if (target.single)
+                *target.single = name;
+            if (target.list == &gPressUnits)
+                gPressUnitsShort(i) = ShortPressureUnitName(name);
+        });
     } catch (const DataFileError &error) {
         ShowMessage(failureText(error), kConvertTitle, MessageButtons::Ok, MessageIcon::Warning);
     }

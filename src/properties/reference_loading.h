@@ -12,8 +12,11 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
+
+class DataFileReader;
 
 struct [[nodiscard]] LoadResult {
     bool ok = true;
@@ -78,6 +81,27 @@ LoadResult LoadCableData();
 // shows its message titled "変換テーブル読み込み" and leaves the lists after
 // the failing value empty. Always succeeds.
 LoadResult LoadConvertTables();
+
+// The 22 blocks of OrvelConvertData.dat and the number of names in each:
+// phases, liquid, gas and steam flow units, pressure units, temperature
+// units, liquid and gas density units, the steam density unit, viscosity,
+// vapour-pressure and orifice differential-pressure units, nominal sizes,
+// schedules, element types, integral transmitter models, the integral
+// orifice names (seven per model), the vortex meter sizes, installation
+// types, stress units, sensor types and valve body sizes (180 names).
+inline constexpr std::array<int, 22> kConvertDataBlockCounts = {3, 5, 7, 2, 7, 3, 2, 5, 1, 3, 7,
+                                                                6, 25, 14, 11, 5, 21, 10, 3, 3, 10, 27};
+inline constexpr int kConvertPressUnitsBlock = 4;
+inline constexpr int kConvertOrificeNamesBlock = 16;
+inline constexpr int kConvertVortexSizesBlock = 17;
+
+// Reads the 22 blocks in file order and hands every name to store(block
+// 0..21, position in the block, name) as it is read, so a failure leaves the
+// names before it stored. Raises DataFileError for a missing value or an
+// empty pressure unit name. Shared by the main program's loader (which skips
+// the orifice names and the vortex sizes) and the converter program.
+using ConvertDataStore = std::function<void(int block, int index, const QString &name)>;
+void ReadConvertData(DataFileReader &reader, const ConvertDataStore &store);
 
 // Writes the valve catalogue (makers 0..4, models 0..9, rows 0..21) to
 // ValveSpec.dat in the program folder in the order LoadValveSpec reads it,

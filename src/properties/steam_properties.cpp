@@ -111,10 +111,9 @@ std::optional<double> SteamSatTemp()
     return std::nullopt;
 }
 
-double SteamDensity()
+double SteamDensityAt(double pressure, double tempK)
 {
-    const double p = gPress;
-    const double tempK = gTempK;
+    const double p = pressure;
     const double tau = ck::div(tempK, 100.0);
     const double lnP = ck::log(p);
     const double lnTau = ck::log(tau);
@@ -125,6 +124,11 @@ double SteamDensity()
     const double a3 = ck::finite(132.429 + 25.0 * lnP - 147.0 * lnTau);
     v = sub(sub(add(v, ck::exp(a1)), ck::exp(a2)), ck::exp(a3));
     return RoundOff(ck::div(1.0, v), 4);
+}
+
+double SteamDensity()
+{
+    return SteamDensityAt(gPress, gTempK);
 }
 
 double SteamViscosity()

@@ -19,6 +19,9 @@ inline constexpr double kSteamCriticalPressure = 225.55764; // kgf/cm²
 // Density of superheated steam at gPress and gTempK, kg/m³ rounded to 4
 // decimals. A pressure of 0 or less raises CalcError.
 double SteamDensity();
+// The same correlation at a pressure (kgf/cm² abs) and a temperature (K) of
+// the caller's, as the pressure-loss march takes it along the pipe.
+double SteamDensityAt(double pressure, double tempK);
 
 // Viscosity of steam, mPa·s rounded to 4 decimals: from P ≥ 250 a fit in
 // gDensityIn, below it the region fits of gSteamVisc. The viscosity unit is

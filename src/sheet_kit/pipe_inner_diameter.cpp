@@ -9,6 +9,6 @@ float PipeInnerDiameter(int size, int schedule)
         return 0.0f;
     if (const std::optional<PipeDimensions> pipe = LookUpPipe(size, schedule))
         return pipe->innerDiameter();
-    ShowMessage(QStringLiteral("該当の配管はありません。"));
+    ShowMessage(kNoSuchPipeText);
     return 0.0f;
 }

@@ -28,7 +28,8 @@ void showEmptyTableMessage()
 
 bool ConfirmUnencodableText(const Array2<QString> &table, int lastRow)
 {
-    QList<char32_t> characters;
+    QList<char32_t> missing;
+    QString changing;
     for (int row = table.lower(0); row <= lastRow; ++row) {
         for (int field = table.lower(1); field <= table.upper(1); ++field) {
             const QString &text = table(row, field);
@@ -38,31 +39,52 @@ bool ConfirmUnencodableText(const Array2<QString> &table, int lastRow)
             if (ascii)
                 continue;
             for (char32_t c : ShiftJis::unencodableCharacters(text).toUcs4())
-                if (!characters.contains(c))
-                    characters.append(c);
+                if (!missing.contains(c))
+                    missing.append(c);
+            for (QChar c : ShiftJis::changingCharacters(text))
+                if (!changing.contains(c))
+                    changing.append(c);
         }
     }
-    if (characters.isEmpty())
+    if (missing.isEmpty() && changing.isEmpty())
         return true;
-    const QString missing = QString::fromUcs4(characters.constData(), characters.size());
-    const MessageAnswer answer = ShowMessage(
-        QStringLiteral("次の文字はファイルに保存できないため「?」に置き換わります。\r\n%1\r\n"
-                       "このまま保存しますか")
-            .arg(missing),
-        QString(), MessageButtons::YesNo, MessageIcon::Warning);
-    return answer == MessageAnswer::Yes;
+    QString text;
+    if (!missing.isEmpty())
+        text += QStringLiteral("次の文字はファイルに保存できないため「?」に置き換わります。\r\n%1\r\n")
+                    .arg(QString::fromUcs4(missing.constData(), missing.size()));
+    if (!changing.isEmpty()) {
+        QStringList pairs;
+        for (QChar c : changing)
+            pairs << QString(c) + QStringLiteral("→") + ShiftJis::storedForm(QString(c));
+        text += QStringLiteral("次の文字はファイルでは似た別の文字に置き換わります。\r\n%1\r\n")
+                    .arg(pairs.join(QStringLiteral("　")));
+    }
+    text += QStringLiteral("このまま保存しますか");
+    return ShowMessage(text, QString(), MessageButtons::YesNo, MessageIcon::Warning) == MessageAnswer::Yes;
 }
 
-void ConvertOldRecord(Array2<QString> &table, int row, bool oldControlValveLayout)
+bool ConvertOldFlowElementType(Array2<QString> &table, int row)
 {
     QString &type = table(row, kRecordTypeField);
     if (type == u"Orifice") {
         type = CalcType::DPFlow.toString();
-    } else if (type == u"Nozzle" || type == u"Venturi") {
+        return true;
+    }
+    if (type == u"Nozzle" || type == u"Venturi") {
         const double offset = type == u"Nozzle" ? 5.0 : 7.0;
         table(row, 2) = PlainNumberText(LeadingNumber(table(row, 2)) + offset);
         type = CalcType::DPFlow.toString();
-    } else if (type == CalcType::Thermowell) {
+        return true;
+    }
+    return false;
+}
+
+void ConvertOldRecord(Array2<QString> &table, int row, bool oldControlValveLayout)
+{
+    if (ConvertOldFlowElementType(table, row))
+        return;
+    const QString &type = table(row, kRecordTypeField);
+    if (type == CalcType::Thermowell) {
         if (CompareText(table(row, 49), QStringLiteral("Ver 2.2")) < 0)
             for (int field = 28; field <= 49; ++field)
                 table(row, field) = QStringLiteral(" ");
@@ -79,7 +101,8 @@ void ConvertOldRecord(Array2<QString> &table, int row, bool oldControlValveLayou
     }
 }
 
-std::optional<ProjectData> ParseProjectFile(const QByteArray &bytes, QString *error, int maxTags)
+std::optional<ProjectData> ParseProjectFile(const QByteArray &bytes, QString *error, int maxTags,
+                                            const RecordConversion &convert)
 {
     ProjectData data {NewTagTable(), 0};
     SeqReader reader(bytes);
@@ -104,7 +127,7 @@ std::optional<ProjectData> ParseProjectFile(const QByteArray &bytes, QString *er
             if (row == 0)
                 oldControlValveLayout = data.table(0, 0).startsWith(u'1');
             try {
-                ConvertOldRecord(data.table, row, oldControlValveLayout);
+                convert(data.table, row, oldControlValveLayout);
             } catch (const CalcError &e) {
                 if (error)
                     *error = QStringLiteral("%1 行目（Tag No. %2）を変換できません：%3")

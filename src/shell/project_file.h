@@ -30,11 +30,10 @@ struct ProjectData {
     std::int16_t tagCount = 0;
 };
 
-// Parses a project file into a fresh table, converting older records. On a
-// failure returns nullopt with the problem (Japanese) in *error. maxTags
-// limits the rows a reader accepts (the converter program takes 200).
-std::optional<ProjectData> ParseProjectFile(const QByteArray &bytes, QString *error,
-                                            int maxTags = 300);
+// The flow-element records of older versions: "Orifice" becomes "⊿P Flow";
+// "Nozzle" and "Venturi" too, with their element type (field 2) moved on by
+// 5 and 7. True when the row was one of them.
+bool ConvertOldFlowElementType(Array2<QString> &table, int row);
 
 // Brings one record of an older version up to the current layout, by its
 // field 50. oldControlValveLayout: the file's version begins with "1".
@@ -42,6 +41,17 @@ std::optional<ProjectData> ParseProjectFile(const QByteArray &bytes, QString *er
 // no number or lies outside the pipe table. Reads gPipeTable and
 // gBodySizeNames.
 void ConvertOldRecord(Array2<QString> &table, int row, bool oldControlValveLayout);
+
+// How a reader brings a record of an older version up to date (the main
+// program's ConvertOldRecord, or the converter program's own).
+using RecordConversion = std::function<void(Array2<QString> &table, int row, bool oldControlValveLayout)>;
+
+// Parses a project file into a fresh table, converting older records with
+// convert (a CalcError it raises fails the read, naming the row). On a
+// failure returns nullopt with the problem (Japanese) in *error. maxTags
+// limits the rows a reader accepts.
+std::optional<ProjectData> ParseProjectFile(const QByteArray &bytes, QString *error, int maxTags = 300,
+                                            const RecordConversion &convert = ConvertOldRecord);
 
 // The file's bytes for rows 0..tagCount of the table: the header's field 0
 // becomes the running version and its field 50 empty.
@@ -52,8 +62,9 @@ QByteArray ProjectFileBytes(const Array2<QString> &table, int tagCount);
 QString ProjectTitle(const QString &path);
 
 // Before a save: when rows lower..lastRow of a table hold characters that
-// Shift-JIS cannot hold, names them and asks whether to save them as "?".
-// True to go on.
+// Shift-JIS cannot hold, or that it holds only as a look-alike, names them
+// (with the look-alike each becomes) and asks whether to save so. True to go
+// on.
 bool ConfirmUnencodableText(const Array2<QString> &table, int lastRow);
 
 // Reads the file at path. On success the table, gTagCount, gProjectFile

@@ -69,6 +69,15 @@ TEST(NumberText, PlainAndBlankLedNumberText)
     EXPECT_EQ(BlankLedNumberText(0), QStringLiteral(" 0"));
 }
 
+TEST(NumberText, PrintedNumberTextDropsTheZeroBeforeThePoint)
+{
+    EXPECT_EQ(PrintedNumberText(0.5f), QStringLiteral(" .5"));
+    EXPECT_EQ(PrintedNumberText(0.55f), QStringLiteral(" .55"));
+    EXPECT_EQ(PrintedNumberText(6.4f), QStringLiteral(" 6.4"));
+    EXPECT_EQ(PrintedNumberText(0.0f), QStringLiteral(" 0"));
+    EXPECT_EQ(PrintedNumberText(-0.25f), QStringLiteral("-.25"));
+}
+
 TEST(NumberText, CompareTextIsOrdinal)
 {
     EXPECT_LT(CompareText(QStringLiteral("B"), QStringLiteral("a")), 0);

@@ -1,8 +1,11 @@
 #include "common/calc_error.h"
+#include "common/number_text.h"
 #include "common/seq_file.h"
 #include "common/shift_jis.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 TEST(SeqWriter, ValueFormsAndLineEnds)
 {
@@ -87,4 +90,42 @@ TEST(SeqReader, NumbersOutsideTheirTypeOverflow)
     SeqReader r(QByteArray("40000,1E39"));
     EXPECT_THROW(r.readInt16(), CalcError);
     EXPECT_THROW(r.readFloat(), CalcError);
+}
+
+TEST(SeqReader, TextWithoutItsClosingQuoteIsTheEndOfAFileCutShort)
+{
+    // The last field of a record cut after its opening quote, and a line
+    // end after the cut.
+    for (const QByteArray &bytes : {QByteArray("\"a\",\"P F"), QByteArray("\"a\",\"P F\r\n")}) {
+        SeqReader r(bytes);
+        EXPECT_EQ(r.readText(), QStringLiteral("a"));
+        try {
+            r.readText();
+            ADD_FAILURE() << "the cut text was read: " << bytes.toStdString();
+        } catch (const CalcError &e) {
+            EXPECT_EQ(e.kind(), CalcError::Kind::EndOfFile);
+        }
+    }
+}
+
+TEST(SeqReader, EveryFiniteNumberTheWriterWritesReadsBack)
+{
+    const double max = std::numeric_limits<double>::max();
+    for (const double x : {max, -max, std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+                           1.234567890123456e300, 998.2}) {
+        SeqWriter w;
+        w.write({x});
+        SeqReader r(w.bytes());
+        const double back = r.readDouble();
+        EXPECT_NEAR(back / x, 1.0, 1e-14) << w.bytes().toStdString();
+    }
+    // Rounded past the largest double it still reads as the largest; beyond
+    // the rounding it overflows.
+    EXPECT_EQ(PlainNumberText(max), QStringLiteral("1.79769313486232E+308"));
+    EXPECT_EQ(LeadingNumber(QStringLiteral("1.79769313486232E+308")), max);
+    EXPECT_EQ(LeadingNumber(QStringLiteral("-1.79769313486232E+308")), -max);
+    EXPECT_THROW(LeadingNumber(QStringLiteral("1.79769313486233E+308")), CalcError);
+    EXPECT_THROW(LeadingNumber(QStringLiteral("1E400")), CalcError);
+    const float fmax = std::numeric_limits<float>::max();
+    EXPECT_EQ(SeqReader(QByteArray(PlainNumberText(fmax).toLatin1())).readFloat(), 3.402823E+38f);
 }

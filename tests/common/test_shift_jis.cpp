@@ -64,3 +64,53 @@ TEST(LeftAnsiBytes, CutsAtShiftJisByteCount)
     for (const Case &c : cases)
         EXPECT_EQ(LeftAnsiBytes(c.text, c.n), c.expected) << c.text.toStdString() << " / " << c.n;
 }
+
+TEST(ShiftJis, LookAlikeCharactersReadBackAsTheLookAlikeTheyWereWrittenAs)
+{
+    struct Case {
+        char16_t typed;
+        char16_t stored;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {0x00A2, 0xFFE0, "\x81\x91"}, {0x00A3, 0xFFE1, "\x81\x92"}, {0x00AC, 0xFFE2, "\x81\xCA"},
+        {0x00A5, 0xFFE5, "\x81\x8F"}, {0x2014, 0x2015, "\x81\x5C"}, {0x2016, 0x2225, "\x81\x61"},
+        {0x203E, 0xFFE3, "\x81\x50"}, {0x2212, 0xFF0D, "\x81\x7C"}, {0x301C, 0xFF5E, "\x81\x60"},
+    };
+    for (const Case &c : cases) {
+        const QString typed {QChar(c.typed)};
+        EXPECT_EQ(ShiftJis::encode(typed), c.bytes) << std::hex << int(c.typed);
+        EXPECT_EQ(ShiftJis::decode(ShiftJis::encode(typed)), QString(QChar(c.stored))) << std::hex << int(c.typed);
+        EXPECT_EQ(ShiftJis::storedForm(typed), QString(QChar(c.stored)));
+        EXPECT_EQ(ShiftJis::byteLength(typed), 2);
+        EXPECT_TRUE(ShiftJis::canEncode(typed));
+        EXPECT_EQ(ShiftJis::changingCharacters(QStringLiteral("温度") + typed + typed), typed);
+        // The look-alike itself is stored as it is.
+        EXPECT_TRUE(ShiftJis::changingCharacters(QString(QChar(c.stored))).isEmpty());
+    }
+}
+
+TEST(ShiftJis, EveryOtherEncodableCharacterReadsBackUnchanged)
+{
+    for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const QString text {QChar(char16_t(c))};
+        if (!ShiftJis::canEncode(text) || !ShiftJis::changingCharacters(text).isEmpty())
+            continue;
+        ASSERT_EQ(ShiftJis::storedForm(text), text) << std::hex << int(c);
+    }
+}
+
+TEST(LeftAnsiBytes, LoneHighSurrogateIsACharacterOfItsOwn)
+{
+    const QString text = QString(QChar(0xD800)) + QString(20, QChar(0x6F22)); // lone surrogate + 20 × 漢
+    const QString cut = LeftAnsiBytes(text, 26);
+    // 1 byte for the surrogate ("?"), 2 for each 漢: 26 bytes after 13 of them
+    // would be 27, so the cut stops at the first count reaching 26.
+    EXPECT_EQ(ShiftJis::byteLength(cut), 27);
+    EXPECT_EQ(cut, text.left(14));
+    // A valid pair outside the plane has no code and counts as one character.
+    const QString pair = QStringLiteral("😀") + QString(20, QChar(0x6F22));
+    EXPECT_EQ(LeftAnsiBytes(pair, 3), pair.left(3));
+}

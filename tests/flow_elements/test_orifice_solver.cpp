@@ -325,6 +325,26 @@ TEST_F(OrificeSolver, ReynoldsLimitsByType)
     EXPECT_TRUE(sink.requests().empty());
 }
 
+TEST_F(OrificeSolver, ReynoldsLimitBeyondTheRangeIsAnOverflowNotInfinity)
+{
+    // 120 D of a small vena-contracta bore in a pipe whose diameter grew to
+    // 3E+37 mm (an expansion coefficient of 4.5E+43) is beyond a float.
+    for (const float pipeId : {3e37f, -3e37f}) {
+        OrificeInputs in;
+        in.elementType = 3;
+        OrificeResult state;
+        state.beta = 0.3;
+        state.pipeId = pipeId;
+        state.reNor = 1e5;
+        try {
+            CheckReynoldsLimits(in, state);
+            ADD_FAILURE() << "limit " << state.reLo << " for D " << pipeId;
+        } catch (const CalcError &error) {
+            EXPECT_EQ(error.kind(), CalcError::Kind::Overflow);
+        }
+    }
+}
+
 TEST_F(OrificeSolver, ReynoldsTooLowStopsAnOrificeAndAsksForAQuadrant)
 {
     const QString tooLow = QStringLiteral("常用流量でのレイノルズ数（ =4000）が 小さ過ぎます。\n"

@@ -143,3 +143,41 @@ TEST(ShippedReferenceData, LoadsThroughAllLoadersWithoutAMessage)
         EXPECT_FALSE(gPressUnitsShort(i).isEmpty()) << i;
     ResetReferenceTables();
 }
+
+// A number too large for its table is an error of the file and the value,
+// whichever loader reads it, and never escapes the start-up sequence.
+TEST_F(StartupLoading, NumbersBeyondTheirTableAreFileErrorsNamingTheValue)
+{
+    struct Case {
+        const char *fileName;
+        int perLine;
+        std::size_t position; // 0-based place of the bad value
+        const char *value;
+        bool stops;           // a file the program needs
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"PipeThickness.dat", 15, 3, "1E400", false, "4 個目の値「1E400」が数値の範囲を超えています"},
+        {"PipeThickness.dat", 15, 3, "4.5E+43", false, "4 個目の値「4.5E+43」が単精度実数の範囲を超えています"},
+        {"CableData.dat", 5, 3, "1E400", false, "4 個目の値「1E400」が数値の範囲を超えています"},
+        {"CableDuct.dat", 3, 0, "1E400", false, "1 個目の値「1E400」が数値の範囲を超えています"},
+        {"Steam.dat", 4, 1, "1E400", true, "2 個目の値「1E400」が数値の範囲を超えています"},
+        {"Integral.dat", 5, 2, "1E40", true, "3 個目の値「1E40」が単精度実数の範囲を超えています"},
+    };
+    for (const Case &c : cases) {
+        SyntheticData::writeFolder(m_dir.path());
+        ResetReferenceTables();
+        m_messages.clear();
+        const QString fileName = QString::fromUtf8(c.fileName);
+        SyntheticData::ValueList values = SyntheticData::values(fileName);
+        values.at(c.position) = QString::fromUtf8(c.value);
+        write(fileName, values, c.perLine);
+
+        LoadResult result;
+        EXPECT_NO_THROW(result = LoadAllReferenceData(unexpectedPicker())) << c.fileName;
+        const QString shown = c.stops ? result.message : m_messages.lastText();
+        EXPECT_EQ(result.ok, !c.stops) << c.fileName;
+        EXPECT_TRUE(shown.contains(fileName)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.reason))) << shown.toStdString();
+    }
+}

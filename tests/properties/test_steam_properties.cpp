@@ -230,4 +230,25 @@ TEST_F(SteamProperties, AgreesWithIapwsIf97OverTheWorkingRange)
     EXPECT_TRUE(messages.requests().empty());
 }
 
+TEST_F(SteamProperties, DensityAtAPressureAndTemperatureOfTheCaller)
+{
+    struct Case {
+        double pressure; // kgf/cm² abs
+        double tempK;
+        double density;  // kg/m³
+    };
+    for (const Case &c : {Case {1.03323, 373.15, 0.5979}, Case {10.0, 473.15, 4.7546}, Case {40.0, 673.15, 13.3355},
+                          Case {100.0, 773.15, 29.8669}})
+        EXPECT_EQ(SteamDensityAt(c.pressure, c.tempK), c.density) << c.pressure << " " << c.tempK;
+    EXPECT_THROW(SteamDensityAt(0.0, 473.15), CalcError);
+
+    // The block's form is the same correlation, to the last digit.
+    for (const ReferenceRow &row : readSteamReference()) {
+        if (row.kind != u"density")
+            continue;
+        setConditions(row.values[0], row.values[1]);
+        EXPECT_EQ(SteamDensityAt(row.values[0], row.values[1] + 273.15), SteamDensity());
+    }
+}
+
 } // namespace

@@ -93,10 +93,16 @@ TEST_F(DuctFileTest, TwentyOneDucts_TruncatedAndEmptyFilesAreRefused)
 {
     QByteArray truncated = ductFile(2);
     truncated.chop(40);
+    // Cut inside the last field of the last duct: its closing quote is gone.
+    QByteArray cutInText = ductFile(2);
+    cutInText.chop(4);
+    ASSERT_TRUE(cutInText.endsWith("\"1-15"));
     writeBytes(path("21.dct"), ductFile(21));
     writeBytes(path("cut.dct"), truncated);
+    writeBytes(path("cut-in-text.dct"), cutInText);
     writeBytes(path("zero.dct"), QByteArray());
-    for (const QString &name : {QStringLiteral("21.dct"), QStringLiteral("cut.dct"), QStringLiteral("zero.dct")}) {
+    for (const QString &name : {QStringLiteral("21.dct"), QStringLiteral("cut.dct"), QStringLiteral("cut-in-text.dct"),
+                                QStringLiteral("zero.dct")}) {
         openSomeDucts();
         messages.clear();
         QString file = path(name);

@@ -238,6 +238,22 @@ TEST_F(ProjectFileTest, TruncatedFileLeavesTheOpenProjectAlone)
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("3 行目")));
 }
 
+TEST_F(ProjectFileTest, FileCutInsideTheLastTextLeavesTheOpenProjectAlone)
+{
+    // The type of the last record cut after "⊿P F": without its closing
+    // quote it is no type at all.
+    QByteArray bytes = header(QStringLiteral("3.0.0")) + recordLine({{0, "FE-1"}, {50, "\u22BFP Flow"}});
+    bytes.chop(QByteArrayLiteral("low\"\r\n").size());
+    ASSERT_TRUE(bytes.endsWith(ShiftJis::encode(QStringLiteral("\"\u22BFP F"))));
+    writeBytes(path("cut.orv"), bytes);
+    openSomeProject();
+    QString file = path("cut.orv");
+    EXPECT_FALSE(ReadProjectFile(file));
+    expectOpenProjectUnchanged();
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("2 行目"))) << messages.lastText().toStdString();
+}
+
 TEST_F(ProjectFileTest, MissingFileIsForgottenWithTheMessage)
 {
     openSomeProject();
@@ -358,4 +374,27 @@ TEST_F(ProjectFileTest, CharactersShiftJisCannotHoldAreSavedOnlyAfterAWarning)
     messages.queueAnswer(MessageAnswer::Yes);
     EXPECT_TRUE(WriteProjectFile());
     EXPECT_TRUE(readBytes(path("k.orv")).contains(ShiftJis::encode(QStringLiteral("\"?? 1”\","))));
+}
+
+TEST_F(ProjectFileTest, LookAlikeCharactersAreNamedWithWhatTheyBecome)
+{
+    fillProject(1);
+    // What a Linux input method types for a range and a negative number.
+    gTagData(1, 1) = QStringLiteral("0\u301C100 \u2212 5 ¥");
+    gProjectFile = path("l.orv");
+
+    messages.queueAnswer(MessageAnswer::No);
+    EXPECT_FALSE(WriteProjectFile());
+    EXPECT_FALSE(QFileInfo::exists(path("l.orv")));
+    const QString question = messages.lastText();
+    EXPECT_FALSE(question.contains(QStringLiteral("「?」"))) << question.toStdString();
+    for (const QString &change : {QStringLiteral("\u301C→\uFF5E"), QStringLiteral("\u2212→\uFF0D"),
+                                  QStringLiteral("¥→\uFFE5")})
+        EXPECT_TRUE(question.contains(change)) << question.toStdString();
+
+    messages.queueAnswer(MessageAnswer::Yes);
+    EXPECT_TRUE(WriteProjectFile());
+    QString file = path("l.orv");
+    ASSERT_TRUE(ReadProjectFile(file));
+    EXPECT_EQ(gTagData(1, 1), QStringLiteral("0\uFF5E100 \uFF0D 5 \uFFE5"));
 }

@@ -1,7 +1,14 @@
 #include "properties/ui/property_windows_registration.h"
 
+#include "properties/picker_client.h"
 #include "properties/ui/frm_fluid_name_display.h"
+#include "properties/ui/frm_inlet_type.h"
+#include "properties/ui/frm_pipe_dia.h"
+#include "properties/ui/frm_pipe_weight.h"
 #include "properties/ui/frm_property_estimation.h"
+#include "properties/ui/frm_rating.h"
+#include "properties/ui/frm_roughness.h"
+#include "properties/ui/frm_stress_factor.h"
 #include "shell/tag_table.h"
 #include "shell/ui/sheet_registry.h"
 
@@ -18,4 +25,13 @@ void RegisterPropertyWindows()
     // the sheet of the active type.
     RegisterFluidPicker([](QWidget *mainWindow) -> QWidget * { return ShowFluidPickerWindow(mainWindow); });
     SetActiveCalcTypeSource([] { return gCalcType; });
+
+    // The small pickers write into the sheet that opened them.
+    RegisterPickerOpener(PickerKind::PipeSize, OpenPipeDiaPicker);
+    RegisterPickerOpener(PickerKind::FlangeRating, OpenRatingPicker);
+    RegisterPickerOpener(PickerKind::Roughness, OpenRoughnessPicker);
+    RegisterPickerOpener(PickerKind::InletShape, OpenInletTypePicker);
+    RegisterPickerOpener(PickerKind::StressFactor, OpenStressFactorPicker);
+
+    RegisterPipeWeightTable([](QWidget *mainWindow) -> QWidget * { return PipeWeightWindow(mainWindow); });
 }

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QWidget>
 
@@ -91,6 +92,30 @@ QPrinter &AppPrinter()
         SetA4Portrait(*printer);
     }
     return *printer;
+}
+
+std::unique_ptr<QPrinter> JobPrinter(const QPrinter &choice)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(choice.outputFormat());
+    if (choice.outputFormat() == QPrinter::NativeFormat)
+        printer->setPrinterName(choice.printerName());
+    printer->setOutputFileName(choice.outputFileName());
+    printer->setFullPage(choice.fullPage());
+    printer->setPageLayout(choice.pageLayout());
+    printer->setCopyCount(choice.copyCount());
+    printer->setCollateCopies(choice.collateCopies());
+    printer->setColorMode(choice.colorMode());
+    printer->setDuplex(choice.duplex());
+    printer->setPageOrder(choice.pageOrder());
+    printer->setDocName(choice.docName());
+    printer->setCreator(choice.creator());
+    // The further job options a printer's own dialog chose travel as one
+    // property of its print engine.
+    const QVariant options = choice.printEngine()->property(QPrintEngine::PPK_CustomBase);
+    if (options.isValid())
+        printer->printEngine()->setProperty(QPrintEngine::PPK_CustomBase, options);
+    return printer;
 }
 
 PrinterMetrics MeasurePrinterMetrics(QPaintDevice &printer)
@@ -186,12 +211,14 @@ void PrintSpacer(PrintTarget &target, double size)
     target.setFontSize(11.0 * gPrintScale);
 }
 
-PrintResult PrintSheetOnPrinter(QPrinter &printer, const PrintJob &job)
+PrintResult PrintSheetOnPrinter(QPrinter &choice, const PrintJob &job)
 {
     if (NothingToPrint(job.calcType))
         return PrintResult::NothingToPrint;
-    SetA4Portrait(printer);
+    SetA4Portrait(choice);
     gPrintScale = 1.0f;
+    const std::unique_ptr<QPrinter> jobPrinter = JobPrinter(choice);
+    QPrinter &printer = *jobPrinter;
     const PrinterMetrics metrics = MeasurePrinterMetrics(printer);
 
     QPainter painter;
@@ -260,9 +287,11 @@ PrintResult PrintHardCopy(const PrintJob &job)
     return PrintWindowImage(AppPrinter(), job.activeWindow);
 }
 
-PrintResult PrintWindowImage(QPrinter &printer, QWidget *window)
+PrintResult PrintWindowImage(QPrinter &choice, QWidget *window)
 {
     const QPixmap image = window->grab();
+    const std::unique_ptr<QPrinter> jobPrinter = JobPrinter(choice);
+    QPrinter &printer = *jobPrinter;
     QPainter painter;
     if (!painter.begin(&printer)) {
         ShowPrintFailure(kPrinterUnavailableText);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QPaintDevice;
 class QPrinter;
@@ -74,8 +75,13 @@ bool IsTableEditor(const QString &calcType);
 // The printed date: "2026年12月14日".
 QString LongJapaneseDate(const QDate &date);
 
-// The printer every print command and the preview use, for the whole run.
+// The printer every print command and the preview use, for the whole run:
+// the choice of the print dialog, which each job copies.
 QPrinter &AppPrinter();
+// A fresh printer set up as choice (printer or file, page, copies, the
+// dialog's job options) for one job. A QPrinter whose job failed to start
+// refuses every later change, so no job runs on the remembered printer.
+std::unique_ptr<QPrinter> JobPrinter(const QPrinter &choice);
 void SetA4Portrait(QPrinter &printer);
 
 // "A" in "ＭＳ 明朝" 11 pt measured on the printer's resolution; no print job
@@ -108,8 +114,9 @@ PrintResult PrintWithoutDialog(const PrintJob &job);
 // printer.
 PrintResult PrintHardCopy(const PrintJob &job);
 
-// The sheet on printer at scale 1.0 (A4 portrait); failures are shown and
-// give Failed, and the unfinished page is discarded.
-PrintResult PrintSheetOnPrinter(QPrinter &printer, const PrintJob &job);
-// An image of window on printer at its screen size.
-PrintResult PrintWindowImage(QPrinter &printer, QWidget *window);
+// The sheet at scale 1.0 (A4 portrait) on a job printer set up as choice;
+// failures are shown and give Failed, the unfinished page is discarded, and
+// choice stays usable for the next job.
+PrintResult PrintSheetOnPrinter(QPrinter &choice, const PrintJob &job);
+// An image of window at its screen size on a job printer set up as choice.
+PrintResult PrintWindowImage(QPrinter &choice, QWidget *window);

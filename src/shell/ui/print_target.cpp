@@ -8,6 +8,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 QString SubstituteFontFamily(const QString &name)
 {
@@ -84,6 +85,16 @@ void PrintTarget::tab(int column)
     m_x = x;
 }
 
+void PrintTarget::nextZone()
+{
+    constexpr int kZoneColumns = 14;
+    const double cell = meanCharWidth();
+    // A small allowance keeps a position computed at a zone's start in that
+    // zone.
+    const double zone = std::floor(m_x / (kZoneColumns * cell) + 1e-9);
+    m_x = (zone + 1.0) * kZoneColumns * cell;
+}
+
 PainterPrintTarget::PainterPrintTarget(QPainter &painter, double deviceUnitsPerTwip, double pixelsPerDrawWidth)
     : m_painter(painter)
     , m_unitsPerTwip(deviceUnitsPerTwip)
@@ -146,5 +157,11 @@ QString FillBlanks(int n, const QString &value)
 QString FillBlanksByBytes(int n, const QString &value)
 {
     const std::int32_t count = ToInt32(n - ShiftJis::byteLength(value) / 2.0);
+    return QString(std::max(0, count), QLatin1Char(' '));
+}
+
+QString FillBlanksByHalfChars(int n, const QString &value)
+{
+    const std::int32_t count = ToInt32(n - value.size() / 2.0);
     return QString(std::max(0, count), QLatin1Char(' '));
 }

@@ -70,6 +70,10 @@ public:
     // from the left edge of the page. A position already past the column
     // goes to that column on the next line.
     void tab(int column);
+    // Moves to the start of the next print zone: zones are 14 columns wide
+    // and start at column 1, 15, 29, ... A position at the start of a zone
+    // moves on to the next one.
+    void nextZone();
 
     // Size of a text in the current font, in twips of this surface.
     double textWidth(const QString &text) const { return measureText(text).width(); }
@@ -146,3 +150,6 @@ QString FillBlanks(int n, const QString &value);
 // The same by bytes: n less half the Shift-JIS length of value, rounded with
 // halves to even, never fewer than none.
 QString FillBlanksByBytes(int n, const QString &value);
+// The same by characters: n less half the number of characters of value,
+// rounded with halves to even, never fewer than none.
+QString FillBlanksByHalfChars(int n, const QString &value);

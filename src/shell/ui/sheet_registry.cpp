@@ -24,6 +24,18 @@ ToolWindowFactory &fluidPicker()
     return factory;
 }
 
+ToolWindowFactory &pipeWeightTable()
+{
+    static ToolWindowFactory factory;
+    return factory;
+}
+
+ToolWindowFactory &exportWindow()
+{
+    static ToolWindowFactory factory;
+    return factory;
+}
+
 } // namespace
 
 bool RegisterSheet(SheetRegistration registration)
@@ -58,6 +70,8 @@ void ClearSheetRegistry()
     sheets().clear();
     unitConverter() = {};
     fluidPicker() = {};
+    pipeWeightTable() = {};
+    exportWindow() = {};
 }
 
 void RegisterUnitConverter(ToolWindowFactory create)
@@ -70,6 +84,11 @@ void RegisterFluidPicker(ToolWindowFactory create)
     fluidPicker() = std::move(create);
 }
 
+void RegisterPipeWeightTable(ToolWindowFactory create)
+{
+    pipeWeightTable() = std::move(create);
+}
+
 const ToolWindowFactory &UnitConverterFactory()
 {
     return unitConverter();
@@ -78,4 +97,19 @@ const ToolWindowFactory &UnitConverterFactory()
 const ToolWindowFactory &FluidPickerFactory()
 {
     return fluidPicker();
+}
+
+const ToolWindowFactory &PipeWeightTableFactory()
+{
+    return pipeWeightTable();
+}
+
+void RegisterExportWindow(ToolWindowFactory create)
+{
+    exportWindow() = std::move(create);
+}
+
+const ToolWindowFactory &ExportWindowFactory()
+{
+    return exportWindow();
 }

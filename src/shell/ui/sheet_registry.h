@@ -66,11 +66,20 @@ const std::vector<SheetRegistration> &RegisteredSheets();
 void ClearSheetRegistry();
 
 // Windows outside the child windows that the shell places and shows: the
-// unit-conversion tool and the fluid picker. Each function returns the
-// tool's window, created for the main window as its owner (or the one already
-// open); the shell places it and shows it.
+// unit-conversion tool, the fluid picker and the pipe weight table. Each
+// function returns the tool's window, created for the main window as its
+// owner (or the one already open); the shell places it and shows it.
 using ToolWindowFactory = std::function<QWidget *(QWidget *mainWindow)>;
 void RegisterUnitConverter(ToolWindowFactory create);
 void RegisterFluidPicker(ToolWindowFactory create);
+void RegisterPipeWeightTable(ToolWindowFactory create);
 const ToolWindowFactory &UnitConverterFactory();
 const ToolWindowFactory &FluidPickerFactory();
+const ToolWindowFactory &PipeWeightTableFactory();
+
+// The workbook export window. Registered, it enables the main window's export
+// command (menu item, Ctrl+E, toolbar button 6); the shell disables the main
+// window while the window is open and enables it again when the window is
+// deleted (it should close with Qt::WA_DeleteOnClose).
+void RegisterExportWindow(ToolWindowFactory create);
+const ToolWindowFactory &ExportWindowFactory();

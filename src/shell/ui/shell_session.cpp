@@ -162,6 +162,10 @@ MainWindowCommands ShellSession::commands()
                 m_activation->ShowUnitConverter();
         };
     }
+    if (PipeWeightTableFactory())
+        commands.showPipeWeight = [this] { ShowPipeWeight(); };
+    if (ExportWindowFactory())
+        commands.exportWorkbook = [this] { ShowExportWindow(); };
     commands.editIssuerName = [this] { EditIssuerName(); };
     commands.editUserPrograms = [this] { EditUserPrograms(); };
     commands.showAbout = [this] { ShowAbout(); };
@@ -186,6 +190,8 @@ void ShellSession::attach(frmMDI &mainWindow)
 
 void ShellSession::closeListWindows()
 {
+    if (m_exportWindow)
+        m_exportWindow->close();
     if (m_tagList)
         m_tagList->close();
     if (m_ductList)
@@ -371,9 +377,47 @@ void ShellSession::ShowPreview()
 
 // --- dialogs -------------------------------------------------------------------
 
+void ShellSession::ShowExportWindow()
+{
+    const ToolWindowFactory &create = ExportWindowFactory();
+    if (!create || !m_main)
+        return;
+    if (!m_exportWindow) {
+        m_exportWindow = create(m_main);
+        if (!m_exportWindow)
+            return;
+        // The window stands on its own, so disabling the main window leaves
+        // it usable; the main window comes back however the window goes.
+        connect(m_exportWindow, &QObject::destroyed, m_main.data(), [main = m_main] {
+            if (main)
+                main->setEnabled(true);
+        });
+        QRect frame(QPoint(), m_exportWindow->sizeHint());
+        frame.moveCenter(m_main->frameGeometry().center());
+        m_exportWindow->move(frame.topLeft());
+    }
+    m_main->setEnabled(false);
+    m_exportWindow->show();
+    m_exportWindow->raise();
+    m_exportWindow->activateWindow();
+}
+
 void ShellSession::ShowAbout()
 {
     ShowAboutDialog(m_main);
+}
+
+void ShellSession::ShowPipeWeight()
+{
+    const ToolWindowFactory &create = PipeWeightTableFactory();
+    if (!create)
+        return;
+    QWidget *table = create(m_main);
+    if (!table)
+        return;
+    table->show();
+    table->raise();
+    table->activateWindow();
 }
 
 void ShellSession::EditIssuerName()

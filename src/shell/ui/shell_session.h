@@ -97,6 +97,12 @@ public:
     void HardCopy();
     void ShowPreview();
 
+    // The pipe weight table, not modal (the one open comes to the front).
+    void ShowPipeWeight();
+    // The export window, with the main window disabled while it is open.
+    void ShowExportWindow();
+    QWidget *exportWindow() const { return m_exportWindow; }
+
     void ShowAbout();
     void EditIssuerName();
     void EditUserPrograms();
@@ -113,5 +119,6 @@ private:
     QPointer<SheetActivation> m_activation;
     QPointer<frmTagList> m_tagList;
     QPointer<frmDuctList> m_ductList;
+    QPointer<QWidget> m_exportWindow;
     FileDialogs m_dialogs;
 };

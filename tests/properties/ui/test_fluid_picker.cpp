@@ -27,7 +27,7 @@
 namespace {
 
 namespace Box = PickerBox;
-namespace Req = PickerRequest;
+namespace Req = FluidPickerRequest;
 using namespace PickerSheet;
 using E = PickerEstimate;
 

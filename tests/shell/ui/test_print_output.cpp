@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -142,6 +143,48 @@ TEST(PrintOutputTest, FailureInsideTheBodyIsShownAndNotPrinted)
     job.calcType.clear();
     EXPECT_EQ(PrintWithoutDialog(job), PrintResult::NothingToPrint);
     EXPECT_EQ(messages.lastText(), QStringLiteral("印刷対象がありません。"));
+}
+
+TEST(PrintOutputTest, PrinterIsUsableAgainAfterAJobThatCouldNotStart)
+{
+    RecordingMessageSink messages;
+    QPrinter &printer = AppPrinter();
+    // A PDF printer without a file cannot start a job, as a machine without
+    // a printer set up.
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    EXPECT_EQ(PrintWithoutDialog(TestJob()), PrintResult::Failed);
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("プリンターに出力できません。")));
+    EXPECT_NE(printer.printerState(), QPrinter::Active);
+
+    // Then the user chooses a PDF file, as the print dialog would set it.
+    const QString pdf = OutputPath(QStringLiteral("print_after_failure.pdf"));
+    QFile::remove(pdf);
+    printer.setOutputFileName(pdf);
+    EXPECT_EQ(printer.outputFileName(), pdf);
+    messages.clear();
+    EXPECT_EQ(PrintWithoutDialog(TestJob()), PrintResult::Printed);
+    EXPECT_TRUE(messages.requests().empty());
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+TEST(PrintOutputTest, JobPrinterTakesTheRememberedChoice)
+{
+    QPrinter choice(QPrinter::HighResolution);
+    choice.setOutputFormat(QPrinter::PdfFormat);
+    choice.setOutputFileName(QStringLiteral("/tmp/choice.pdf"));
+    choice.setCopyCount(3);
+    choice.setColorMode(QPrinter::GrayScale);
+    SetA4Portrait(choice);
+    const std::unique_ptr<QPrinter> job = JobPrinter(choice);
+    EXPECT_EQ(job->outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(job->outputFileName(), choice.outputFileName());
+    EXPECT_EQ(job->copyCount(), 3);
+    EXPECT_EQ(job->colorMode(), QPrinter::GrayScale);
+    EXPECT_TRUE(job->fullPage());
+    EXPECT_TRUE(job->pageLayout().isEquivalentTo(choice.pageLayout()));
 }
 
 TEST(PrintOutputTest, PrinterMetricsAreThoseOfTheFixedPitchMincho)

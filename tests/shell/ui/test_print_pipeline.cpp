@@ -227,6 +227,25 @@ TEST(PrintTargetTest, LinesAndColumns)
     EXPECT_DOUBLE_EQ(sheet.currentY(), 1440.0);
 }
 
+TEST(PrintTargetTest, ZoneAdvanceGoesToTheNextFourteenColumns)
+{
+    RecordingPrintTarget sheet;
+    sheet.setFontSize(11);
+    sheet.moveTo(0, 1000);
+    // From column 27 after four characters (column 31) to column 43.
+    sheet.tab(27);
+    sheet.printOn(QStringLiteral("No.1"));
+    sheet.nextZone();
+    EXPECT_DOUBLE_EQ(sheet.currentX(), 42 * 110.0);
+    // At the start of a zone the advance skips to the next one.
+    sheet.nextZone();
+    EXPECT_DOUBLE_EQ(sheet.currentX(), 56 * 110.0);
+    sheet.setCurrentX(0.0);
+    sheet.nextZone();
+    EXPECT_DOUBLE_EQ(sheet.currentX(), 14 * 110.0);
+    EXPECT_DOUBLE_EQ(sheet.currentY(), 1000.0);
+}
+
 TEST(PrintFillTest, BlankCounts)
 {
     // A value of four characters in a field of 38: 34 blanks.
@@ -244,6 +263,13 @@ TEST(PrintFillTest, BlankCounts)
     EXPECT_TRUE(FillBlanks(38, QString(45, QLatin1Char('9'))).isEmpty());
     EXPECT_TRUE(FillBlanksByBytes(38, QString(40, QChar(0x6D41))).isEmpty());
     EXPECT_TRUE(FillBlanks(0, QStringLiteral("x")).isEmpty());
+    // By half the characters: 4 characters give 34; 5 give 33.5, so 34
+    // (halves to even); 7 give 32.5, so 32.
+    EXPECT_EQ(FillBlanksByHalfChars(36, QStringLiteral("No.1")).size(), 34);
+    EXPECT_EQ(FillBlanksByHalfChars(36, QStringLiteral("No.10")).size(), 34);
+    EXPECT_EQ(FillBlanksByHalfChars(36, QStringLiteral("オリフィス型")).size(), 33);
+    EXPECT_EQ(FillBlanksByHalfChars(36, QStringLiteral("ABCDEFG")).size(), 32);
+    EXPECT_TRUE(FillBlanksByHalfChars(2, QStringLiteral("ABCDEFG")).isEmpty());
 }
 
 TEST(PrintDateTest, LongJapaneseDate)

@@ -1,0 +1,41 @@
+// The calculations behind the property tools, over the shipped data beside
+// the program: the pipe weight table of a schedule with one stress factor.
+#include "common/app_paths.h"
+#include "common/message_box.h"
+#include "properties/pipe_weight.h"
+#include "properties/reference_loading.h"
+#include "properties/reference_tables.h"
+#include "properties/stress_factor.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+bool loadShippedData(benchmark::State &state)
+{
+    gAppPath = QCoreApplication::applicationDirPath();
+    RecordingMessageSink messages;
+    ResetReferenceTables();
+    if (!LoadAllReferenceData([] { return std::optional<QString>(); }).ok || !messages.requests().empty()) {
+        state.SkipWithError("the shipped data beside the program did not load");
+        return false;
+    }
+    return true;
+}
+
+void BM_PipeWeightTableAndStressFactor(benchmark::State &state)
+{
+    if (!loadShippedData(state))
+        return;
+    const QString length = QStringLiteral("100");
+    for (auto _ : state) {
+        const PipeWeightTable table = PipeWeightRows(7, 0, length);
+        benchmark::DoNotOptimize(table.rows.data());
+        benchmark::DoNotOptimize(StressConcentrationFactor(20.0f, 2.0));
+    }
+}
+BENCHMARK(BM_PipeWeightTableAndStressFactor)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,76 @@
+#pragma once
+
+// The window of Orvelconv: choose a project data file, then turn it into a
+// workbook file beside it, opened with the desktop's program for .xlsx files.
+
+#include "common/bounded_array.h"
+#include "converter/converter_tables.h"
+#include "export/workbook_export.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QGroupBox;
+class QProgressBar;
+class QPushButton;
+
+// A label that reports a click.
+class FileNameLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+class frmDataExchange : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmDataExchange(ConverterTables tables, QWidget *parent = nullptr);
+
+    // The open dialog of a project file (filter "ORVELデータ(*.orv)"): the
+    // chosen path, or nullopt when cancelled. Replaced by tests.
+    using ProjectFilePicker = std::function<std::optional<QString>()>;
+    void setFilePicker(ProjectFilePicker picker) { m_pickFile = std::move(picker); }
+    void setOpener(WorkbookOpener opener) { m_opener = std::move(opener); }
+
+    // Reads the chosen file into the converter's table; a cancel or a file
+    // that cannot be read leaves the table, the path and the start button as
+    // they were.
+    void lblFileName_Click();
+    // Exports the table read to a new workbook beside the project file.
+    void cmdExchangeStart_Click();
+    // Ends the program.
+    void cmdEnd_Click();
+
+    const Array2<QString> &tagData() const { return m_tagData; }
+    std::int16_t tagCount() const { return m_tagCount; }
+
+    QLabel *Label1 = nullptr;
+    FileNameLabel *lblFileName = nullptr;
+    QPushButton *cmdExchangeStart = nullptr;
+    QPushButton *cmdEnd = nullptr;
+    QLabel *lblMessage = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+
+private:
+    void setProgressShown(bool shown);
+
+    ConverterTables m_tables;
+    Array2<QString> m_tagData;
+    std::int16_t m_tagCount = 0;
+    QString m_projectFile;
+    ProjectFilePicker m_pickFile;
+    WorkbookOpener m_opener;
+};

@@ -1,0 +1,104 @@
+#include "export/ui/frm_orvel2excel.h"
+
+#include "common/message_box.h"
+#include "export/export_names.h"
+#include "shell/project_file.h"
+#include "shell/tag_table.h"
+
+#include <QDateTime>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kIdleText = QStringLiteral("ＥＸＣＥＬデータを生成します。");
+const QString kBusyText = QStringLiteral("ＥＸＣＥＬデータを生成中です。");
+
+} // namespace
+
+frmOrvel2Excel::frmOrvel2Excel(QWidget *parent)
+    : QDialog(parent)
+    , m_opener(OpenWithDesktop)
+{
+    setObjectName(QStringLiteral("frmOrvel2Excel"));
+    setWindowTitle(QStringLiteral("ORVEL to EXCEL　ファイル変換"));
+    setWindowModality(Qt::ApplicationModal);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    lblMessage = new QLabel(kIdleText, Frame1);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setAlignment(Qt::AlignCenter);
+    lblMessage->setMinimumHeight(32);
+    lblMessage->setAutoFillBackground(true);
+    QPalette palette = lblMessage->palette();
+    palette.setColor(QPalette::Window, QColor(0, 128, 128));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    lblMessage->setPalette(palette);
+    ProgressBar1 = new QProgressBar(Frame1);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    cmdExchangeStart = new QPushButton(QStringLiteral("開　始"), Frame1);
+    cmdExchangeStart->setObjectName(QStringLiteral("cmdExchangeStart"));
+    cmdExchangeStart->setToolTip(QStringLiteral("ORVELのデータをEXCELのデータに変換します"));
+    cmdEnd = new QPushButton(QStringLiteral("終　了"), Frame1);
+    cmdEnd->setObjectName(QStringLiteral("cmdEnd"));
+    cmdExchangeStart->setAutoDefault(false);
+    cmdEnd->setAutoDefault(false);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdExchangeStart);
+    buttons->addWidget(cmdEnd);
+    auto *frameLayout = new QVBoxLayout(Frame1);
+    frameLayout->addWidget(lblMessage);
+    frameLayout->addWidget(ProgressBar1);
+    frameLayout->addLayout(buttons);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1);
+    setMinimumWidth(420);
+
+    connect(cmdExchangeStart, &QPushButton::clicked, this, &frmOrvel2Excel::cmdExchangeStart_Click);
+    connect(cmdEnd, &QPushButton::clicked, this, &frmOrvel2Excel::cmdEnd_Click);
+}
+
+void frmOrvel2Excel::setExporting(bool exporting)
+{
+    cmdExchangeStart->setEnabled(!exporting);
+    cmdEnd->setEnabled(!exporting);
+    lblMessage->setText(exporting ? kBusyText : kIdleText);
+    lblMessage->repaint();
+}
+
+void frmOrvel2Excel::cmdExchangeStart_Click()
+{
+    setExporting(true);
+    const QString path = NewWorkbookPath(gProjectFile,
+                                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                         QDateTime::currentDateTime());
+    const ExportOutcome outcome =
+        ExportWorkbook(gTagData, gTagCount, ExportNamesFromReferenceTables(), path,
+                       {[this](int maximum) { ProgressBar1->setRange(0, maximum); },
+                        [this](int value) { ProgressBar1->setValue(value); }});
+    if (outcome.written) {
+        emit workbookWritten(outcome.path);
+        const bool opened = m_opener && m_opener(outcome.path);
+        ShowMessage(ExportFinishedText(outcome, opened));
+    } else {
+        ShowMessage(ExportFailedText(outcome));
+    }
+    setExporting(false);
+}
+
+void frmOrvel2Excel::cmdEnd_Click()
+{
+    close();
+}

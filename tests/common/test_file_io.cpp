@@ -1,0 +1,62 @@
+// Whole-file reading and saving: the reasons of a failure are our own
+// Japanese words, never the English texts of the system.
+#include "common/file_io.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool HasLatinWords(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.isLetter() && c.unicode() < 128)
+            return true;
+    return false;
+}
+
+TEST(FileIo, FailuresGiveJapaneseReasons)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("plant"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    struct Case {
+        QString path;
+        bool saving;
+        QString reason;
+    };
+    const Case cases[] = {
+        {dir.filePath(QStringLiteral("missing/plant.orv")), true, QStringLiteral("保存先のフォルダーがありません")},
+        {folder, true, QStringLiteral("同じ名前のフォルダーがあります")},
+        {folder, false, QStringLiteral("ファイルではなくフォルダーです")},
+    };
+    for (const Case &c : cases) {
+        QString error;
+        if (c.saving)
+            EXPECT_FALSE(SaveWholeFile(c.path, QByteArrayLiteral("x"), &error));
+        else
+            EXPECT_FALSE(ReadWholeFile(c.path, &error).has_value());
+        EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
+        // The path aside, nothing of the message is English.
+        EXPECT_FALSE(HasLatinWords(QString(error).remove(c.path))) << error.toStdString();
+    }
+
+    QString error;
+    EXPECT_FALSE(ReadWholeFile(dir.filePath(QStringLiteral("none.orv")), &error).has_value());
+    EXPECT_TRUE(error.endsWith(QStringLiteral("が見つかりません。"))) << error.toStdString();
+}
+
+TEST(FileIo, SavedBytesReadBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plant.orv"));
+    ASSERT_TRUE(SaveWholeFile(path, QByteArrayLiteral("\"3.0.0\"\r\n")));
+    EXPECT_EQ(ReadWholeFile(path).value(), QByteArrayLiteral("\"3.0.0\"\r\n"));
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// The vortex sheet as a child window of the main window, registered as the
+// program registers it: its menu item and toolbar button open it, and the
+// fluid picker writes into its density box.
+
+#include "vortex_sheet_fixture.h"
+
+#include "common/number_text.h"
+#include "flow_piping/ui/vortex_registration.h"
+#include "properties/ui/frm_fluid_name_display.h"
+#include "properties/ui/property_windows_registration.h"
+#include "shell/calc_form.h"
+#include "shell/settings_store.h"
+#include "shell/shell_state.h"
+#include "shell/tag_table.h"
+#include "shell/ui/frm_mdi.h"
+#include "shell/ui/sheet_activation.h"
+#include "shell/ui/sheet_registry.h"
+#include "shell/ui/shell_session.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+
+namespace {
+
+class VortexInMainWindowTest : public VortexSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        VortexSheetTest::SetUp();
+        sheet.reset(); // the main window builds its own
+        ResetTagTable();
+        gCalcType.clear();
+        gActiveFormName.clear();
+        gMultiWindow = false;
+        RegisterPropertyWindows();
+        RegisterVortexSheet();
+        ASSERT_TRUE(m_dir.isValid());
+        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini")));
+        session = std::make_unique<ShellSession>();
+        window = std::make_unique<frmMDI>(*m_settings, session->documents(), session->commands());
+        session->attach(*window);
+        window->MDIForm_Load();
+        window->show();
+    }
+
+    void TearDown() override
+    {
+        CloseFluidPicker();
+        window.reset();
+        session.reset();
+        ClearSheetRegistry();
+        ClearCalcFormRegistry();
+        ResetTagTable();
+        gCalcType.clear();
+        gActiveFormName.clear();
+        VortexSheetTest::TearDown();
+    }
+
+    FrmVortex *vortex() const
+    {
+        return qobject_cast<FrmVortex *>(session->activation()->openWindow(kVortexFormName));
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<ShellSession> session;
+    std::unique_ptr<frmMDI> window;
+};
+
+TEST_F(VortexInMainWindowTest, OpensFromItsMenuItemAndButton)
+{
+    QAction *item = window->menuItem(QStringLiteral("mnuVortex"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(window->toolbarButton(13)->isEnabled());
+
+    item->trigger();
+    ASSERT_NE(vortex(), nullptr);
+    EXPECT_EQ(gCalcType, QStringLiteral("Vortex"));
+    EXPECT_EQ(gActiveFormName, QStringLiteral("frmVortex"));
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_FALSE(window->toolbarButton(13)->isEnabled());
+    EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
+
+    session->activation()->childWindow(kVortexFormName)->close();
+    EXPECT_EQ(vortex(), nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    window->toolbarButton(13)->trigger();
+    EXPECT_NE(vortex(), nullptr);
+}
+
+TEST_F(VortexInMainWindowTest, FluidPickerWritesTheDensityBox)
+{
+    session->activation()->ShowVortexForm();
+    FrmVortex *sheet = vortex();
+    ASSERT_NE(sheet, nullptr);
+    sheet->txt温度->setText(QStringLiteral("20"));
+    QTest::mouseClick(sheet->lbl密度, Qt::LeftButton);
+    frmFluidNameDisplay *picker = FluidPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(gPropRequest, QStringLiteral("密度"));
+    const QList<QListWidgetItem *> water = picker->lst物性推算->findItems(QStringLiteral(" 水"), Qt::MatchExactly);
+    ASSERT_FALSE(water.isEmpty());
+    picker->lst物性推算->setCurrentItem(water.front());
+    QTest::mouseClick(picker->cmd単独物性, Qt::LeftButton);
+    // Water at 20 °C: 998.2 kg/m³ (IAPWS-95).
+    EXPECT_NEAR(LeadingNumber(sheet->txt密度->text()), 998.2, 0.5);
+
+    // A change to steam closes the picker; closing the sheet takes the sheet
+    // out of its reach.
+    sheet->cbo流体->select(2);
+    EXPECT_EQ(FluidPicker(), nullptr);
+    session->activation()->childWindow(kVortexFormName)->close();
+    EXPECT_EQ(FluidPickerClientOf(QStringLiteral("Vortex")), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#pragma once
+// What the widget tests of every calculation sheet do alike: the shipped
+// reference data in a temporary program folder, typing and double-clicking as
+// the user does, a tag-table row as a list, and one sheet through the printer
+// to a PDF with a PNG beside it.
+#include "common/app_paths.h"
+#include "common/bounded_array.h"
+#include "common/message_box.h"
+#include "properties/reference_loading.h"
+#include "properties/reference_tables.h"
+#include "shell/ui/print_pipeline.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Copies the shipped data files into a temporary folder, makes it the
+// program folder and loads every reference table from it. The folder lives
+// as long as the returned object.
+inline std::unique_ptr<QTemporaryDir> LoadShippedReferenceData()
+{
+    auto dir = std::make_unique<QTemporaryDir>();
+    const QDir source(QStringLiteral(ORVEL_SOURCE_DATA_DIR));
+    for (const QString &name : source.entryList({QStringLiteral("*.dat")}, QDir::Files))
+        QFile::copy(source.filePath(name), QDir(dir->path()).filePath(name));
+    gAppPath = dir->path();
+    RecordingMessageSink quiet;
+    ResetReferenceTables();
+    const LoadResult loaded = LoadAllReferenceData();
+    EXPECT_TRUE(loaded.ok) << loaded.message.toStdString();
+    return dir;
+}
+
+// Types text into a box key by key, as the user would (the test library's
+// key clicks know ASCII only).
+inline void TypeKeys(QWidget *box, const QString &text)
+{
+    box->setFocus();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, c.isLetterOrNumber() && c.unicode() < 128 ? int(c.toUpper().unicode()) : 0,
+                        Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+// A double-click as the user makes it: a click first.
+inline void DoubleClickAsUser(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton);
+    QTest::mouseDClick(w, Qt::LeftButton);
+}
+
+// Fields 0 to 50 of a row of a table of the shape of gTagData.
+inline QStringList TagRowFields(const Array2<QString> &table, int row)
+{
+    QStringList fields;
+    for (int f = 0; f <= 50; ++f)
+        fields << table(row, f);
+    return fields;
+}
+
+// Prints the job on the application's printer into
+// build/test-output/<baseName>.pdf and renders it as <baseName>.png when
+// pdftoppm is installed (else the test is skipped after the PDF).
+inline void PrintSheetToPdf(const QString &baseName, const PrintJob &job)
+{
+    QDir dir(QStringLiteral(ORVEL_TEST_OUTPUT_DIR));
+    dir.mkpath(QStringLiteral("."));
+    const QString pdf = dir.filePath(baseName + QStringLiteral(".pdf"));
+    QFile::remove(pdf);
+
+    QPrinter &printer = AppPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    const PrintResult result = PrintSheetOnPrinter(printer, job);
+    printer.setOutputFileName(QString());
+    ASSERT_EQ(result, PrintResult::Printed);
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm is not installed; the PDF is at " << pdf.toStdString();
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                              QStringLiteral("-singlefile"), pdf, dir.filePath(baseName)});
+    ASSERT_TRUE(render.waitForFinished(30000));
+    EXPECT_EQ(render.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(dir.filePath(baseName + QStringLiteral(".png"))));
+}
