@@ -12,6 +12,8 @@
 #include "properties/unit_convert.h"
 #include "sheet_kit/box_values.h"
 #include "sheet_kit/sheet_actions.h"
+#include "sheet_kit/sheet_look.h"
+#include "sheet_kit/steam_estimations.h"
 #include "shell/shell_state.h"
 #include "shell/tag_table.h"
 #include "shell/ui/frm_tooltip.h"
@@ -39,10 +41,8 @@ ThermowellSheetHooks &Hooks()
     return hooks;
 }
 
-const QString kThermowellType = CalcType::Thermowell.toString();
 
 // Colours of the sheet (blue-green-red numbers as in the sheet's design).
-constexpr long long kTitleBackColor = 13417386; // &HCCBBAA
 constexpr long long kTipBackColor = 0x800000;   // navy
 constexpr long long kTipForeColor = 0xFFFFFF;   // white
 constexpr int kTipShowTime = 10000;             // ms
@@ -171,6 +171,8 @@ void FrmTW::buildControls()
     cbo保護管材質->setInsertPolicy(QComboBox::NoInsert);
     cboヤング率単位 = list(QStringLiteral("cboヤング率単位"), SheetComboBox::Keys::Silent);
     cbo許容応力単位 = list(QStringLiteral("cbo許容応力単位"), SheetComboBox::Keys::Silent);
+    m_units = {cbo流量単位L, cbo流量単位G, cbo流量単位S, cbo圧力単位, cbo温度単位,
+               cbo密度単位L, cbo密度単位G, cbo密度単位S, cbo粘性係数単位, nullptr};
 
     lbl密度 = new ClickLabel(QStringLiteral("lbl密度"), QStringLiteral("密  度（比 重)"), this);
     lbl粘性係数 = new ClickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘  性  係  数"), this);
@@ -203,17 +205,9 @@ void FrmTW::buildControls()
     cmdデータ消去->setObjectName(QStringLiteral("cmdデータ消去"));
     cmdデータ消去->setToolTip(QStringLiteral("入出力データの消去"));
 
-    picタイトル枠 = new QWidget(this);
-    picタイトル枠->setObjectName(QStringLiteral("picタイトル枠"));
-    for (std::size_t i = 0; i < lblタイトル.size(); ++i) {
-        lblタイトル[i] = new QLabel(QStringLiteral("THERMO-WELL CALCULATION"), picタイトル枠);
-        lblタイトル[i]->setObjectName(QStringLiteral("lblタイトル_%1").arg(i));
-        lblタイトル[i]->setAlignment(Qt::AlignCenter);
-        QFont font = lblタイトル[i]->font();
-        font.setPointSizeF(font.pointSizeF() * 1.6);
-        font.setBold(true);
-        lblタイトル[i]->setFont(font);
-    }
+    picタイトル枠 = new SheetTitleBand(QStringLiteral("THERMO-WELL CALCULATION"), QStringLiteral("lblタイトル_0"),
+                                      QStringLiteral("lblタイトル_1"), this);
+    lblタイトル = {picタイトル枠->title(), picタイトル枠->shadow()};
     fra物性入力 = new QGroupBox(this);
     fra物性入力->setObjectName(QStringLiteral("fra物性入力"));
     fra材料入力 = new QGroupBox(this);
@@ -260,13 +254,6 @@ void FrmTW::layOutControls()
             l->setObjectName(name);
         return l;
     };
-
-    auto *titleLayout = new QGridLayout(picタイトル枠);
-    titleLayout->setContentsMargins(8, 6, 8, 6);
-    titleLayout->addWidget(lblタイトル[1], 0, 0);
-    titleLayout->addWidget(lblタイトル[0], 0, 0);
-    lblタイトル[1]->setContentsMargins(2, 2, 0, 0);
-    picタイトル枠->setAutoFillBackground(true);
 
     // Tag and service.
     auto *head = new QGridLayout;
@@ -451,34 +438,14 @@ void FrmTW::connectHandlers()
 
 void FrmTW::Form_Load()
 {
-    QPalette title = picタイトル枠->palette();
-    title.setColor(QPalette::Window, ColorFromBgr(kTitleBackColor));
-    picタイトル枠->setPalette(title);
-    QPalette shadow = lblタイトル[1]->palette();
-    shadow.setColor(QPalette::WindowText, Qt::white);
-    lblタイトル[1]->setPalette(shadow);
-
     // The phase first: cbo設置形式 is still empty, so every flow list hides.
     cbo流体->setItems(ListItems(gPhaseNames));
     cbo流体->select(kPhaseLiquid);
     gFluidPhase = kPhaseLiquid;
 
-    const std::pair<SheetComboBox *, QStringList> lists[] = {
-        {cbo流量単位L, ListItems(gFlowUnitsLiquid)},
-        {cbo流量単位G, ListItems(gFlowUnitsGas)},
-        {cbo流量単位S, {QStringLiteral("kg/h"), QStringLiteral("t/h")}},
-        {cbo圧力単位, ListItems(gPressUnits)},
-        {cbo温度単位, ListItems(gTempUnits)},
-        {cbo密度単位L, {QStringLiteral("kg/m3"), QStringLiteral("G")}},
-        {cbo密度単位G, ListItems(gDensUnitsGas)},
-        {cbo密度単位S, {QStringLiteral("kg/m3")}},
-        {cbo粘性係数単位, ListItems(gViscUnits)},
-        {cbo設置形式, ListItems(gInstallTypeNames)},
-    };
-    for (const auto &[combo, items] : lists) {
-        combo->setItems(items);
-        combo->select(0);
-    }
+    m_units.fill();
+    cbo設置形式->setItems(ListItems(gInstallTypeNames));
+    cbo設置形式->select(kTwPipe);
     cbo保護管材質->setItems(ListItems(gMaterialName));
     cbo保護管材質->setEditText(QStringLiteral("SUS304"));
     cboヤング率単位->setItems(kStressUnits);
@@ -543,34 +510,6 @@ void FrmTW::beep()
 
 // ---------------------------------------------------------------------------
 // Lists
-
-SheetComboBox *FrmTW::flowUnitList(int phase) const
-{
-    switch (phase) {
-    case kPhaseLiquid:
-        return cbo流量単位L;
-    case kPhaseGas:
-        return cbo流量単位G;
-    case kPhaseSteam:
-        return cbo流量単位S;
-    default:
-        return nullptr;
-    }
-}
-
-SheetComboBox *FrmTW::densityUnitList(int phase) const
-{
-    switch (phase) {
-    case kPhaseLiquid:
-        return cbo密度単位L;
-    case kPhaseGas:
-        return cbo密度単位G;
-    case kPhaseSteam:
-        return cbo密度単位S;
-    default:
-        return nullptr;
-    }
-}
 
 void FrmTW::cbo流体_Click()
 {
@@ -713,19 +652,6 @@ void FrmTW::showStressUnit()
 // ---------------------------------------------------------------------------
 // Changes of the boxes
 
-void FrmTW::takePressureFromBox()
-{
-    gPressUnit = std::int16_t(cbo圧力単位->currentIndex());
-    gPress = QuietConversion([this] { return ConvPressure(BoxValue(txt圧力), gPressUnit); });
-}
-
-void FrmTW::takeTemperatureFromBox()
-{
-    gTempUnit = std::int16_t(cbo温度単位->currentIndex());
-    gTempC = QuietConversion([this] { return ConvTemperature(BoxValue(txt温度)); });
-    gTempK = gTempC.isEmpty() ? BlockNumber() : BlockNumber(gTempC.value() + 273.15);
-}
-
 void FrmTW::takeDensityFromBox()
 {
     gDensityIn = QuietConversion([this] { return ConvDensity(BoxValue(txt密度)); });
@@ -744,20 +670,20 @@ void FrmTW::takeConditionsFromBoxes()
     gRelHumidity = 0.0f;
     gCompressibility = 1.0;
     gWetBase = true;
-    takePressureFromBox();
-    takeTemperatureFromBox();
+    TakePressureFromBox(txt圧力, cbo圧力単位);
+    TakeTemperatureFromBox(txt温度, cbo温度単位);
     takeDensityFromBox();
 }
 
 void FrmTW::txt圧力_Change()
 {
-    takePressureFromBox();
+    TakePressureFromBox(txt圧力, cbo圧力単位);
     ClearResults();
 }
 
 void FrmTW::txt温度_Change()
 {
-    takeTemperatureFromBox();
+    TakeTemperatureFromBox(txt温度, cbo温度単位);
     ClearResults();
 }
 
@@ -770,39 +696,13 @@ void FrmTW::txt密度_Change()
 // ---------------------------------------------------------------------------
 // Auto-fill
 
-namespace {
-
-// Superheated-steam correlations hold from the saturation temperature; the
-// sheet accepts down to 3.15 K below it.
-bool SteamTooCold()
-{
-    const std::optional<double> saturation = SteamSatTemp();
-    return !saturation || gTempK.value() < *saturation + 270;
-}
-
-} // namespace
-
 void FrmTW::txt温度_DblClick()
 {
     if (cbo流体->currentIndex() != kPhaseSteam)
         return;
     RunEstimation([this] {
-        const std::optional<double> t = SteamSatTemp();
-        if (!t)
-            return;
-        switch (cbo温度単位->currentIndex()) {
-        case 0:
+        if (const std::optional<double> t = SaturationTemperatureIn(cbo温度単位->currentIndex()))
             txt温度->setText(PlainNumberText(*t));
-            break;
-        case 1:
-            txt温度->setText(PlainNumberText(*t + 273.15));
-            break;
-        case 2:
-            txt温度->setText(PlainNumberText(RoundOff(*t * 1.8 + 32, 1)));
-            break;
-        default:
-            break;
-        }
     });
 }
 
@@ -814,11 +714,8 @@ void FrmTW::txt密度_DblClick()
         return;
     }
     RunEstimation([this] {
-        if (SteamTooCold()) {
-            ShowMessage(QStringLiteral("温度が低すぎます。"), QStringLiteral("蒸気密度推算"));
-            beep();
+        if (!SteamWarmEnough(QStringLiteral("蒸気密度推算")))
             return;
-        }
         gDensityIn = SteamDensity();
         txt密度->setText(PlainNumberText(gDensityIn.value()));
     });
@@ -832,11 +729,8 @@ void FrmTW::txt粘性係数_DblClick()
         return;
     }
     RunEstimation([this] {
-        if (SteamTooCold()) {
-            ShowMessage(QStringLiteral("温度が低すぎます。"), QStringLiteral("蒸気粘性係数推算"));
-            beep();
+        if (!SteamWarmEnough(QStringLiteral("蒸気粘性係数推算")))
             return;
-        }
         if (cbo粘性係数単位->currentIndex() == 2)
             cbo粘性係数単位->select(1);
         gViscosity = SteamViscosity();
@@ -869,8 +763,8 @@ void FrmTW::materialProperty_DblClick(SheetTextBox *box)
 
 void FrmTW::txt配管内径_DblClick()
 {
-    if (cbo設置形式->currentIndex() == kTwPipe && Hooks().showPipePicker)
-        Hooks().showPipePicker();
+    if (cbo設置形式->currentIndex() == kTwPipe)
+        OpenPicker(PickerKind::PipeSize, {kThermowellType});
 }
 
 void FrmTW::ShowShapeFactor()
@@ -879,8 +773,7 @@ void FrmTW::ShowShapeFactor()
         ShowMessage(QStringLiteral("保護管根元外径データが入力されていません｡"));
         return;
     }
-    if (Hooks().showShapeFactor)
-        Hooks().showShapeFactor();
+    OpenPicker(PickerKind::StressFactor, {kThermowellType});
 }
 
 // ---------------------------------------------------------------------------

@@ -9,9 +9,12 @@
 
 #include "common/bounded_array.h"
 #include "properties/fluid_picker_client.h"
+#include "properties/picker_client.h"
+#include "sheet_kit/process_boxes.h"
 #include "sheet_kit/sheet_controls.h"
 #include "shell/calc_form.h"
 #include "thermowell/thermowell_calc.h"
+#include "thermowell/thermowell_record.h"
 
 #include <QString>
 #include <QWidget>
@@ -24,13 +27,15 @@ class PrintTarget;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class SheetTitleBand;
 class frmToolTip;
 
 // The sheet's window name (gActiveFormName while it is active).
 inline const QString kThermowellFormName = QStringLiteral("frmTW");
 
-// What the sheet needs of the main window and of the pickers. Every member
-// may be left empty.
+// What the sheet needs of the main window's fluid picker. Every member may
+// be left empty. (The pipe-size and stress-factor pickers are reached with
+// OpenPicker.)
 struct ThermowellSheetHooks {
     // Opens the fluid picker for a property box.
     std::function<void()> showFluidPicker;
@@ -39,17 +44,10 @@ struct ThermowellSheetHooks {
     std::function<void(std::int16_t phase)> phaseChanged;
     // The sheet is closing: the fluid picker closes.
     std::function<void()> unloaded;
-    // Opens the pipe-size picker, which writes txt配管内径 through
-    // setPickedText; returns when it closed.
-    std::function<void()> showPipePicker;
-    // Opens the stress-concentration factor window, which reads
-    // txt根元外径 through pickerBoxText and writes txt応力集中係数 through
-    // setPickedText; returns when it closed.
-    std::function<void()> showShapeFactor;
 };
 void SetThermowellSheetHooks(ThermowellSheetHooks hooks);
 
-class FrmTW : public QWidget, public CalcForm, public FluidPickerClient
+class FrmTW : public QWidget, public CalcForm, public FluidPickerClient, public PickerClient
 {
     Q_OBJECT
 public:
@@ -84,10 +82,11 @@ public:
     // would.
     void setPropertyText(const QString &boxName, const QString &text) override;
 
-    // The side of the pickers: txt配管内径 and txt応力集中係数 are written as
-    // typing would; pickerBoxText gives the text of a box by its name.
-    void setPickedText(const QString &boxName, const QString &text);
-    QString pickerBoxText(const QString &boxName) const;
+    // PickerClient: the pipe-size picker writes txt配管内径, the
+    // stress-factor picker reads txt根元外径 and writes txt応力集中係数, as
+    // typing would.
+    void setPickedText(const QString &boxName, const QString &text) override;
+    QString pickerBoxText(const QString &boxName) const override;
 
     // The sheet became active (also called by the window that hosts it).
     void Form_Activate();
@@ -165,8 +164,8 @@ public:
     QPushButton *cmd計算 = nullptr;
     QPushButton *cmdデータ消去 = nullptr;
 
-    QWidget *picタイトル枠 = nullptr;
-    std::array<QLabel *, 2> lblタイトル {};
+    SheetTitleBand *picタイトル枠 = nullptr;
+    std::array<QLabel *, 2> lblタイトル {}; // the title and its shadow
     QGroupBox *fra物性入力 = nullptr;
     QGroupBox *fra材料入力 = nullptr;
     QGroupBox *fra計算メニュー = nullptr;
@@ -251,10 +250,8 @@ private:
 
     void moveFocusOnEnter(QWidget *from);
 
-    SheetComboBox *flowUnitList(int phase) const;
-    SheetComboBox *densityUnitList(int phase) const;
-    void takePressureFromBox();
-    void takeTemperatureFromBox();
+    SheetComboBox *flowUnitList(int phase) const { return m_units.flowUnits(phase); }
+    SheetComboBox *densityUnitList(int phase) const { return m_units.densityUnits(phase); }
     void takeDensityFromBox();
     // Puts this sheet's conditions back into the shared process-condition
     // block, which another sheet may have filled meanwhile; the results stay.
@@ -262,7 +259,9 @@ private:
     void showResult(const TwResult &result);
     void setLabelColor(QLabel *label, long long bgr);
 
+    ProcessUnitLists m_units;
     TwResultState m_state;
     bool m_hasResults = false;
     frmToolTip *m_toolTip = nullptr;
+    PickerClientRegistration m_pickers {kThermowellType, this};
 };

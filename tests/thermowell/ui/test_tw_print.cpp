@@ -7,7 +7,7 @@
 
 #include "shell/ui/print_pipeline.h"
 #include "support/sheet_body_print.h"
-#include "support/sheet_pdf.h"
+#include "support/sheet_test_support.h"
 #include "thermowell/thermowell_record.h"
 
 namespace {
@@ -309,9 +309,7 @@ TEST_F(ThermowellPrint, CaseAThroughThePrinterToPdf)
     job.issuerName = QStringLiteral("オルヴェル計装設計株式会社");
     job.date = QDate(2026, 12, 14);
     job.printBody = [this](PrintTarget &target) { sheet->PrintTW(target); };
-    const SheetPdf output = PrintSheetToPdf(job, QStringLiteral("thermowell_sheet"));
-    if (!output.png)
-        GTEST_SKIP() << "pdftoppm is not installed; the PDF is at " << output.pdf.toStdString();
+    PrintSheetToPdf(QStringLiteral("thermowell_sheet"), job);
 }
 
 } // namespace

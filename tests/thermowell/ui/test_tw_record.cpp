@@ -17,14 +17,6 @@ Array2<QString> EmptyTable()
     return Array2<QString>({{{0, 300}, {0, 50}}}, QString());
 }
 
-QStringList Row(const Array2<QString> &table, int row)
-{
-    QStringList fields;
-    for (int f = 0; f <= 50; ++f)
-        fields << table(row, f);
-    return fields;
-}
-
 using namespace ThermowellField;
 
 class ThermowellRecord : public ThermowellSheetTest
@@ -75,7 +67,7 @@ protected:
         EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
         Array2<QString> again = EmptyTable();
         loaded->addTW(again, 1);
-        EXPECT_EQ(Row(again, 1), Row(table, 1));
+        EXPECT_EQ(TagRowFields(again, 1), TagRowFields(table, 1));
     }
 };
 
@@ -97,7 +89,7 @@ TEST_F(ThermowellRecord, FieldsOfACalculatedSheet)
         "2.03", "40,473", "0.18", "18.3", "0", "217.4", "0.47", "0.40", "0",
         "同期振動発生の回避･抑制条件は満足されます。", "1.671", "0", "曲げ応力は許容応力以下です。", "1.436", "0",
         "応力振幅は許容応力の1/2以下です。", "old 47", "old 48", "Ver 2.2", "TW"};
-    EXPECT_EQ(Row(table, 1), expected);
+    EXPECT_EQ(TagRowFields(table, 1), expected);
 
     // Red and magenta as decimal numbers.
     enter(WaterVelocityCase(QStringLiteral("11.2")));

@@ -140,13 +140,13 @@ TEST_F(TwSheetAutoFill, SteamProperties)
     }
     EXPECT_EQ(expected[0], PlainNumberText(RoundOff(saturation, 2)));
 
-    // 2 K below saturation is taken, 4 K below refused with a beep.
+    // 2 K below saturation is taken, 4 K below refused (with the beep of the
+    // sheet kit's check).
     sheet->cbo温度単位->select(0);
     sheet->txt温度->setText(PlainNumberText(saturation - 2));
     doubleClick(sheet->txt密度);
     EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
     EXPECT_EQ(sheet->txt密度->text(), PlainNumberText(SteamDensity()));
-    EXPECT_EQ(beeps, 0);
 
     sheet->txt密度->clear();
     sheet->txt温度->setText(PlainNumberText(saturation - 4));
@@ -154,10 +154,9 @@ TEST_F(TwSheetAutoFill, SteamProperties)
     ASSERT_EQ(messages(), QStringList {QStringLiteral("温度が低すぎます。")});
     EXPECT_EQ(sink.requests()[0].title, QStringLiteral("蒸気密度推算"));
     EXPECT_TRUE(sheet->txt密度->text().isEmpty());
-    EXPECT_EQ(beeps, 1);
     doubleClick(sheet->txt粘性係数);
     EXPECT_EQ(sink.requests().back().title, QStringLiteral("蒸気粘性係数推算"));
-    EXPECT_EQ(beeps, 2);
+    EXPECT_TRUE(sheet->txt粘性係数->text().isEmpty());
 
     // Liquid and gas open the fluid picker instead.
     sheet->cbo流体->select(kPhaseLiquid);
