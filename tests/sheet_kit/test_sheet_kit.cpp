@@ -140,3 +140,21 @@ TEST(RecordLoad, StoredPositionsAndNumbers)
     EXPECT_EQ(StoredNumber(QString()), std::nullopt);
     EXPECT_EQ(StoredNumber(QStringLiteral("12.5")), 12.5);
 }
+
+TEST(KeyPassesFilter, CharactersOfEachFilter)
+{
+    struct Case {
+        KeyFilter filter;
+        char16_t code;
+        bool passes;
+    };
+    const Case cases[] = {
+        {KeyFilter::Unsigned, u'/', true},     {KeyFilter::Unsigned, u'-', false},
+        {KeyFilter::Signed, u'-', true},       {KeyFilter::Signed, u'/', true},
+        {KeyFilter::SignedNumber, u'-', true}, {KeyFilter::SignedNumber, u'.', true},
+        {KeyFilter::SignedNumber, u'/', false}, {KeyFilter::SignedNumber, u'9', true},
+        {KeyFilter::SignedNumber, u'a', false}, {KeyFilter::SignedNumber, 8, true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(KeyPassesFilter(c.filter, c.code), c.passes) << int(c.filter) << " " << int(c.code);
+}
