@@ -1,19 +1,12 @@
 #include "sheet_kit/sheet_look.h"
 
-#include "common/message_box.h"
 #include "common/vb_color.h"
-#include "properties/process_conditions.h"
-#include "properties/steam_properties.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
 constexpr long long kTitleBackColor = 0xCCBBAA;
-constexpr long long kButtonFaceColor = 0x8000000F;
-constexpr long long kWhiteColor = 0xFFFFFF;
 
 QLabel *TitleLabel(const QString &text, const QString &name, QWidget *parent)
 {
@@ -53,28 +46,4 @@ void SheetTitleBand::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_title->setGeometry(rect());
     m_shadow->setGeometry(rect().translated(-1, -1));
-}
-
-void SetBoxEnabled(QLineEdit *box, bool enabled)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, ColorFromBgr(enabled ? kWhiteColor : kButtonFaceColor));
-    box->setPalette(palette);
-    box->setEnabled(enabled);
-}
-
-bool SteamWarmEnoughForEstimation(const QString &title)
-{
-    const std::optional<double> saturation = SteamSatTemp();
-    if (!saturation)
-        return false;
-    // The temperature typed in °C and brought to kelvin may miss the limit
-    // by the last binary digit: the limit itself is accepted.
-    constexpr double kRepresentationSlack = 1e-9;
-    if (gTempK.value() < *saturation + 270.0 - kRepresentationSlack) {
-        ShowMessage(QStringLiteral("温度が低すぎます。"), title);
-        QApplication::beep();
-        return false;
-    }
-    return true;
 }

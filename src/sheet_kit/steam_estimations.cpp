@@ -29,7 +29,10 @@ bool SteamWarmEnough(const QString &title)
     const std::optional<double> saturation = SteamSatTemp();
     if (!saturation)
         return false;
-    if (*saturation + 270 > gTempK.value()) {
+    // The temperature typed in °C and brought to kelvin may miss the limit
+    // by the last binary digit: the limit itself is accepted.
+    constexpr double kRepresentationSlack = 1e-9;
+    if (gTempK.value() < *saturation + 270.0 - kRepresentationSlack) {
         ShowMessage(QStringLiteral("温度が低すぎます。"), title);
         QApplication::beep();
         return false;

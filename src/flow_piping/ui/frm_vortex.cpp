@@ -11,9 +11,11 @@
 #include "properties/steam_properties.h"
 #include "properties/ui/frm_fluid_name_display.h"
 #include "properties/unit_convert.h"
+#include "sheet_kit/box_appearance.h"
 #include "sheet_kit/box_values.h"
 #include "sheet_kit/sheet_actions.h"
 #include "sheet_kit/sheet_look.h"
+#include "sheet_kit/steam_estimations.h"
 #include "shell/shell_state.h"
 #include "shell/ui/print_target.h"
 #include "shell/ui/sheet_activation.h"
@@ -600,7 +602,7 @@ void FrmVortex::txt密度_DblClick()
         return;
     }
     handlerStep([this] {
-        if (!SteamWarmEnoughForEstimation(QStringLiteral("蒸気密度推算")))
+        if (!SteamWarmEnough(QStringLiteral("蒸気密度推算")))
             return;
         const double density = SteamDensity();
         gDensityIn = density;
@@ -615,7 +617,7 @@ void FrmVortex::txt粘性係数_DblClick()
         return;
     }
     handlerStep([this] {
-        if (!SteamWarmEnoughForEstimation(QStringLiteral("蒸気粘性係数推算")))
+        if (!SteamWarmEnough(QStringLiteral("蒸気粘性係数推算")))
             return;
         if (cbo粘性係数単位->currentIndex() == 2)
             cbo粘性係数単位->select(1);
