@@ -13,6 +13,7 @@
 #include "shell/ui/frm_mdi.h"
 #include "shell/ui/frm_splash.h"
 #include "shell/ui/shell_session.h"
+#include "thermowell/ui/temp_element_registration.h"
 #include "thermowell/ui/thermowell_registration.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ void RegisterSheets()
     RegisterWorkbookExport();
     RegisterControlValveWindows();
     RegisterThermowellSheet();
+    RegisterTempElementSheet();
     RegisterVortexSheet();
 }
 

@@ -12,6 +12,7 @@
 #include "properties/material_properties.h"
 #include "properties/steam_properties.h"
 #include "shell/ui/frm_tooltip.h"
+#include "sheet_kit/sheet_look.h"
 
 #include <QLabel>
 #include <QLineEdit>
