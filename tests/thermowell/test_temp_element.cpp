@@ -39,13 +39,6 @@ protected:
         return Format(output.value_or(0.0),
                       IsResistanceThermometer(type) ? QStringLiteral("###,##0.00") : QStringLiteral("###,##0"));
     }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const MessageRequest &r : sink.requests())
-            texts << r.text;
-        return texts;
-    }
 
     RecordingMessageSink sink {MessageAnswer::Ok};
 };
@@ -116,7 +109,7 @@ TEST_F(TempElementTest, TableEdges)
 
     // Beyond the top: the rows up to the last admissible one, one message.
     table = CalcTeTable(kTeK, QStringLiteral("0"), QStringLiteral("2000"));
-    EXPECT_EQ(messages(), QStringList {QStringLiteral("温度が高すぎます。")});
+    EXPECT_EQ(sink.texts(), QStringList {QStringLiteral("温度が高すぎます。")});
     EXPECT_EQ(sink.requests()[0].title, QStringLiteral("計器目盛較正"));
     EXPECT_EQ(table.outputs[6], QStringLiteral("48,838"));
     EXPECT_EQ(table.temperatures[7], QStringLiteral("1,400.0"));
@@ -126,7 +119,7 @@ TEST_F(TempElementTest, TableEdges)
     // 1768.1 typed for R lies above the stored limit: the last row refused.
     sink.clear();
     table = CalcTeTable(kTeR, QStringLiteral("0"), QStringLiteral("1768.1"));
-    EXPECT_EQ(messages(), QStringList {QStringLiteral("温度が高すぎます。")});
+    EXPECT_EQ(sink.texts(), QStringList {QStringLiteral("温度が高すぎます。")});
     EXPECT_FALSE(table.outputs[9].isEmpty());
     EXPECT_EQ(table.outputs[10], QString());
     EXPECT_EQ(table.temperatures[10], QStringLiteral("1,768.1"));
@@ -149,7 +142,7 @@ TEST_F(TempElementTest, ConversionComesBackWithinTheTolerance)
         ASSERT_TRUE(back.has_value()) << type << " " << t;
         EXPECT_NEAR(*back, t, 0.005) << type << " " << t;
     }
-    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+    EXPECT_TRUE(sink.requests().empty()) << sink.texts().join(u'|').toStdString();
 
     // The output at the middle of K's range meets the first point.
     const double middle = (-270.0 + 1372.0) / 2;
@@ -178,7 +171,7 @@ TEST_F(TempElementTest, ConversionRefusals)
     for (const Case &c : cases) {
         sink.clear();
         EXPECT_EQ(CalcTemperature(c.type, QString::fromLatin1(c.output)), c.text) << c.type << " " << c.output;
-        EXPECT_EQ(messages(), c.message.isEmpty() ? QStringList() : QStringList {c.message})
+        EXPECT_EQ(sink.texts(), c.message.isEmpty() ? QStringList() : QStringList {c.message})
             << c.type << " " << c.output;
     }
     sink.clear();
@@ -213,7 +206,7 @@ TEST_F(TempElementTest, IterationsStopAtTheirLimits)
     }
     const double output = (double(lo) - 1e20) + 1e12 + 0.75;
     EXPECT_EQ(CalcTemperature(kTeT, QString::number(output, 'f', 2)), QString());
-    EXPECT_EQ(messages(), QStringList {QStringLiteral("温度が一定値に定まりません")});
+    EXPECT_EQ(sink.texts(), QStringList {QStringLiteral("温度が一定値に定まりません")});
     gTeTmin = savedMin;
     gTeTmax = savedMax;
     gTeCoef = savedCoef;

@@ -116,13 +116,6 @@ protected:
         EXPECT_TRUE(in.has_value());
         return in.value_or(TwInputs());
     }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const MessageRequest &r : sink.requests())
-            texts << r.text;
-        return texts;
-    }
 
     RecordingMessageSink sink {MessageAnswer::Ok};
 };

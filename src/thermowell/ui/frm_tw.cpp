@@ -1,9 +1,7 @@
 #include "thermowell/ui/frm_tw.h"
 
-#include "common/calc_error.h"
 #include "common/message_box.h"
 #include "common/number_text.h"
-#include "common/numeric_helpers.h"
 #include "common/vb_color.h"
 #include "properties/process_conditions.h"
 #include "properties/property_request.h"
@@ -40,7 +38,6 @@ ThermowellSheetHooks &Hooks()
     static ThermowellSheetHooks hooks;
     return hooks;
 }
-
 
 // Colours of the sheet (blue-green-red numbers as in the sheet's design).
 constexpr long long kTipBackColor = 0x800000;   // navy

@@ -4,7 +4,6 @@
 #include "common/calc_error.h"
 #include "common/number_format.h"
 #include "common/number_text.h"
-#include "properties/process_conditions.h"
 #include "shell/ui/print_pipeline.h"
 #include "shell/ui/print_target.h"
 #include "thermowell/thermowell_record.h"

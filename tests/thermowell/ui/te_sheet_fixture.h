@@ -5,6 +5,7 @@
 
 #include "common/message_box.h"
 #include "shell/tag_table.h"
+#include "sheet_window_test.h"
 #include "support/sheet_test_support.h"
 #include "thermowell/temp_element.h"
 #include "thermowell/temp_element_record.h"
@@ -21,24 +22,13 @@
 
 #include <memory>
 
-class TempElementSheetTest : public ::testing::Test
+class TempElementSheetTest : public SheetWindowTest<FrmTE>
 {
 protected:
-    static void SetUpTestSuite() { s_dir = LoadShippedReferenceData(); }
-    static void TearDownTestSuite()
-    {
-        ResetReferenceTables();
-        s_dir.reset();
-    }
-
     void SetUp() override
     {
         gCalcType = kTempElementType;
-        sheet = std::make_unique<FrmTE>();
-        sheet->show();
-        QApplication::setActiveWindow(sheet.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
-        sink.clear();
+        openSheet();
     }
     void TearDown() override
     {
@@ -65,19 +55,6 @@ protected:
             texts << label->text();
         return texts;
     }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const MessageRequest &r : sink.requests())
-            texts << r.text;
-        return texts;
-    }
-
-    RecordingMessageSink sink {MessageAnswer::Ok};
-    std::unique_ptr<FrmTE> sheet;
-
-private:
-    static inline std::unique_ptr<QTemporaryDir> s_dir;
 };
 
 // The EMF in μV of type K at 0, 10 … 100 °C (IEC 60584-1).

@@ -5,13 +5,7 @@
 
 #include "properties/process_conditions.h"
 #include "shell/project_file.h"
-#include "shell/settings_store.h"
-#include "shell/shell_state.h"
-#include "shell/ui/frm_mdi.h"
-#include "shell/ui/frm_tag_list.h"
-#include "shell/ui/sheet_activation.h"
-#include "shell/ui/sheet_registry.h"
-#include "shell/ui/shell_session.h"
+#include "support/main_window_harness.h"
 #include "thermowell/ui/temp_element_registration.h"
 
 #include <QAction>
@@ -40,36 +34,21 @@ protected:
     {
         TempElementSheetTest::SetUp();
         sheet.reset(); // the main window builds its own
-        ResetTagTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        gMultiWindow = false;
-        RegisterTempElementSheet();
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini")));
-        session = std::make_unique<ShellSession>();
-        window = std::make_unique<frmMDI>(*m_settings, session->documents(), session->commands());
-        session->attach(*window);
-        window->MDIForm_Load();
-        window->show();
+        m_main = std::make_unique<MainWindowHarness>(RegisterTempElementSheet);
+        session = m_main->session.get();
+        window = m_main->window.get();
     }
     void TearDown() override
     {
-        window.reset();
-        session.reset();
-        ClearSheetRegistry();
-        ClearCalcFormRegistry();
-        ResetTagTable();
-        gActiveFormName.clear();
+        m_main.reset();
         TempElementSheetTest::TearDown();
     }
 
-    FrmTE *te() { return qobject_cast<FrmTE *>(session->activation()->openWindow(kTempElementFormName)); }
+    FrmTE *te() { return m_main->open<FrmTE>(kTempElementFormName); }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ShellSession> session;
-    std::unique_ptr<frmMDI> window;
+    std::unique_ptr<MainWindowHarness> m_main;
+    ShellSession *session = nullptr;
+    frmMDI *window = nullptr;
 };
 
 TEST_F(TempElementInMainWindowTest, OpensFromTheMenuAndTheButtonAndClosesCleanly)
@@ -121,7 +100,7 @@ TEST_F(TempElementInMainWindowTest, StoredSavedReopenedAndCalledBack)
     session->tagList()->selectRow(0);
     session->tagList()->cmdTagCall_Click();
     EXPECT_EQ(Snapshot(*sheet), shown);
-    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+    EXPECT_TRUE(sink.requests().empty()) << sink.texts().join(u'|').toStdString();
 }
 
 } // namespace

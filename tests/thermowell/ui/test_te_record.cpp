@@ -59,7 +59,7 @@ TEST_F(TeRecord, ALoadShowsTheStoredTableWithoutCalculating)
     sheet->cmd計算->click();
 
     sheet->GetTC(table, 1);
-    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+    EXPECT_TRUE(sink.requests().empty()) << sink.texts().join(u'|').toStdString();
     EXPECT_EQ(sheet->sensorType(), kTeK);
     EXPECT_TRUE(sheet->optTC[kTeK]->isChecked());
     EXPECT_EQ(sheet->lblCouple->text(), QStringLiteral("Ｋ熱電対(CA)(JIS C 1602-1995)"));

@@ -81,7 +81,7 @@ TEST_F(TeSheet, ResultsFollowTheirInputs)
     // is still computed.
     sheet->txtEMF->setText(QStringLiteral("60000"));
     sheet->cmd計算->click();
-    EXPECT_EQ(messages(), QStringList {QStringLiteral("温度が高すぎます。")});
+    EXPECT_EQ(sink.texts(), QStringList {QStringLiteral("温度が高すぎます。")});
     EXPECT_TRUE(sheet->lblTemp->text().isEmpty());
     EXPECT_EQ(sheet->lblTE出力[10]->text(), QStringLiteral("8,138"));
 

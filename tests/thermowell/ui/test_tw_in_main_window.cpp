@@ -3,17 +3,9 @@
 
 #include "thermowell_sheet_fixture.h"
 
-#include "shell/calc_form.h"
 #include "shell/project_file.h"
-#include "shell/ui/frm_tag_list.h"
+#include "support/main_window_harness.h"
 #include "support/sheet_body_print.h"
-#include "shell/settings_store.h"
-#include "shell/shell_state.h"
-#include "shell/tag_table.h"
-#include "shell/ui/frm_mdi.h"
-#include "shell/ui/sheet_activation.h"
-#include "shell/ui/sheet_registry.h"
-#include "shell/ui/shell_session.h"
 #include "thermowell/ui/thermowell_registration.h"
 
 #include <QAction>
@@ -30,37 +22,21 @@ protected:
     {
         ThermowellSheetTest::SetUp();
         sheet.reset(); // the main window builds its own
-        ResetTagTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        gMultiWindow = false;
-        RegisterThermowellSheet();
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini")));
-        session = std::make_unique<ShellSession>();
-        window = std::make_unique<frmMDI>(*m_settings, session->documents(), session->commands());
-        session->attach(*window);
-        window->MDIForm_Load();
-        window->show();
+        m_main = std::make_unique<MainWindowHarness>(RegisterThermowellSheet);
+        session = m_main->session.get();
+        window = m_main->window.get();
     }
     void TearDown() override
     {
-        window.reset();
-        session.reset();
-        ClearSheetRegistry();
-        ClearCalcFormRegistry();
-        ResetTagTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
+        m_main.reset();
         ThermowellSheetTest::TearDown();
     }
 
-    FrmTW *thermowell() { return qobject_cast<FrmTW *>(session->activation()->openWindow(kThermowellFormName)); }
+    FrmTW *thermowell() { return m_main->open<FrmTW>(kThermowellFormName); }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ShellSession> session;
-    std::unique_ptr<frmMDI> window;
+    std::unique_ptr<MainWindowHarness> m_main;
+    ShellSession *session = nullptr;
+    frmMDI *window = nullptr;
 };
 
 TEST_F(ThermowellInMainWindowTest, OpensFromTheMenuAndTheButtonAndClosesCleanly)
@@ -147,7 +123,7 @@ TEST_F(ThermowellInMainWindowTest, StoredSavedReopenedAndCalledBack)
         enter(entries);
         target->txtTagNo->setText(tag);
         calculate();
-        ASSERT_TRUE(target->hasResults()) << tag.toStdString() << messages().join(u'|').toStdString();
+        ASSERT_TRUE(target->hasResults()) << tag.toStdString() << sink.texts().join(u'|').toStdString();
         session->tagList()->cmd追加_Click();
         shown.push_back(Snapshot(*target));
         printed.push_back(PrintedLines(*target));
@@ -182,7 +158,7 @@ TEST_F(ThermowellInMainWindowTest, StoredSavedReopenedAndCalledBack)
         };
         EXPECT_EQ(withoutAmplitude(lines), withoutAmplitude(expected)) << cases[i].first.toStdString();
     }
-    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+    EXPECT_TRUE(sink.requests().empty()) << sink.texts().join(u'|').toStdString();
 }
 
 } // namespace

@@ -69,7 +69,7 @@ protected:
     {
         gCalcType = kThermowellType;
         sheet->GetTW(table, 1);
-        EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+        EXPECT_TRUE(sink.requests().empty()) << sink.texts().join(u'|').toStdString();
         return lines();
     }
 };

@@ -64,7 +64,7 @@ protected:
         auto loaded = std::make_unique<FrmTW>();
         loaded->GetTW(table, 1);
         EXPECT_EQ(Snapshot(*loaded), Snapshot(*sheet));
-        EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+        EXPECT_TRUE(sink.requests().empty()) << sink.texts().join(u'|').toStdString();
         Array2<QString> again = EmptyTable();
         loaded->addTW(again, 1);
         EXPECT_EQ(TagRowFields(again, 1), TagRowFields(table, 1));
@@ -237,7 +237,7 @@ TEST_F(ThermowellRecord, LoadingRunsNoHandler)
     sheet->GetTW(table, 1);
     EXPECT_EQ(sheet->cbo保護管材質->currentIndex(), 4);
     EXPECT_EQ(sheet->txt保護管密度->text(), QStringLiteral("8470"));
-    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+    EXPECT_TRUE(sink.requests().empty()) << sink.texts().join(u'|').toStdString();
     EXPECT_EQ(gTempC.value(), 2000.0); // the sheet's conditions in the block
 
     // A row of another type loads nothing.
@@ -287,7 +287,7 @@ TEST_F(ThermowellRecord, AnOldRecordThroughTheProjectFile)
     const std::optional<ProjectData> opened = ParseProjectFile(ProjectFileBytes(gTagData, gTagCount), &error);
     ASSERT_TRUE(opened.has_value()) << error.toStdString();
     sheet->GetTW(opened->table, 1);
-    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+    EXPECT_TRUE(sink.requests().empty()) << sink.texts().join(u'|').toStdString();
     EXPECT_EQ(sheet->txt挿入長->text(), QStringLiteral("150"));
     for (SheetTextBox *b : {sheet->txtWellT, sheet->txt臨界減衰率, sheet->txt応力集中係数})
         EXPECT_EQ(b->text(), QStringLiteral(" ")) << b->objectName().toStdString();

@@ -11,6 +11,7 @@
 #include "properties/process_conditions.h"
 #include "properties/property_request.h"
 #include "properties/reference_tables.h"
+#include "sheet_window_test.h"
 #include "support/sheet_test_support.h"
 #include "thermowell/ui/frm_tw.h"
 
@@ -25,27 +26,16 @@
 #include <memory>
 #include <vector>
 
-class ThermowellSheetTest : public ::testing::Test
+class ThermowellSheetTest : public SheetWindowTest<FrmTW>
 {
 protected:
-    static void SetUpTestSuite() { s_dir = LoadShippedReferenceData(); }
-    static void TearDownTestSuite()
-    {
-        ResetReferenceTables();
-        s_dir.reset();
-    }
-
     void SetUp() override
     {
         ResetProcessConditions();
         gPropRequest.clear();
         installHooks();
-        sheet = std::make_unique<FrmTW>();
+        openSheet();
         QObject::connect(sheet.get(), &FrmTW::beeped, [this] { ++beeps; });
-        sheet->show();
-        QApplication::setActiveWindow(sheet.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
-        sink.clear();
         phases.clear();
     }
     void TearDown() override
@@ -83,21 +73,12 @@ protected:
 
     static void type(QWidget *box, const QString &text) { TypeKeys(box, text); }
     static void doubleClick(QWidget *w) { DoubleClickAsUser(w); }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const MessageRequest &r : sink.requests())
-            texts << r.text;
-        return texts;
-    }
     // The sheet the helpers below drive: the test's own, or target.
     FrmTW &current() { return target ? *target : *sheet; }
     // Types a case of the calculation tests into the sheet.
     void enter(const TwSheetEntries &e);
     void calculate() { current().cmd計算->click(); }
 
-    RecordingMessageSink sink {MessageAnswer::Ok};
-    std::unique_ptr<FrmTW> sheet;
     FrmTW *target = nullptr;
     int beeps = 0;
     int fluidPickerOpened = 0;
@@ -108,9 +89,6 @@ protected:
     QString pickedPipe;
     QString pickedFactor;
     QString rootSeenByShapeFactor;
-
-private:
-    static inline std::unique_ptr<QTemporaryDir> s_dir;
 };
 
 // Everything a user sees on the sheet: boxes, the selections of the lists on
