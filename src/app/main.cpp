@@ -5,6 +5,8 @@
 #include "export/ui/export_registration.h"
 #include "flow_elements/ui/integral_registration.h"
 #include "flow_elements/ui/orifice_registration.h"
+#include "flow_piping/ui/press_loss_registration.h"
+#include "flow_piping/ui/ro_registration.h"
 #include "flow_piping/ui/vortex_registration.h"
 #include "properties/ui/property_windows_registration.h"
 #include "shell/reference_load_steps.h"
@@ -38,6 +40,8 @@ void RegisterSheets()
     RegisterThermowellSheet();
     RegisterTempElementSheet();
     RegisterVortexSheet();
+    RegisterRestrictionOrificeSheet();
+    RegisterPressLossSheet();
 }
 
 } // namespace
