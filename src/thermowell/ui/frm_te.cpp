@@ -3,13 +3,13 @@
 #include "common/number_format.h"
 #include "properties/reference_tables.h"
 #include "sheet_kit/sheet_actions.h"
+#include "sheet_kit/sheet_steps.h"
 #include "shell/shell_state.h"
 #include "shell/tag_table.h"
 #include "thermowell/temp_element.h"
 #include "thermowell/temp_element_record.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,7 +44,7 @@ bool IsEnter(const QKeyEvent *event)
 } // namespace
 
 FrmTE::FrmTE(QWidget *parent)
-    : QWidget(parent)
+    : SheetWindow(parent)
 {
     setObjectName(kTempElementFormName);
     setWindowTitle(QStringLiteral("Thermo-Couple"));
@@ -251,17 +251,9 @@ void FrmTE::Form_Activate()
     gCalcType = kTempElementType;
 }
 
-void FrmTE::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
-        Form_Activate();
-}
-
-void FrmTE::closeEvent(QCloseEvent *event)
+void FrmTE::Form_Unload()
 {
     gCalcType.clear();
-    QWidget::closeEvent(event);
 }
 
 // ---------------------------------------------------------------------------
@@ -295,28 +287,20 @@ bool FrmTE::eventFilter(QObject *watched, QEvent *event)
         if (!key->text().isEmpty())
             return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return SheetWindow::eventFilter(watched, event);
 }
 
 void FrmTE::moveFocusOnEnter(QWidget *from)
 {
-    QWidget *to = nullptr;
-    if (from == txtTagNo)
-        to = txt用途;
-    else if (from == txt用途)
-        to = txtMaker;
-    else if (from == txtMaker)
-        to = txtModel;
-    else if (from == txtModel)
-        to = txtScale[0];
-    else if (from == txtScale[0])
-        to = txtScale[1];
-    else if (from == txtScale[1])
-        to = optTC[0];
-    else if (from == txtEMF)
-        to = cmd計算;
-    if (to)
-        to->setFocus(Qt::TabFocusReason);
+    MoveOnEnter(from, {
+                          {txtTagNo, txt用途},
+                          {txt用途, txtMaker},
+                          {txtMaker, txtModel},
+                          {txtModel, txtScale[0]},
+                          {txtScale[0], txtScale[1]},
+                          {txtScale[1], optTC[0]},
+                          {txtEMF, cmd計算},
+                      });
 }
 
 // ---------------------------------------------------------------------------

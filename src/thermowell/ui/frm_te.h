@@ -8,6 +8,7 @@
 
 #include "common/bounded_array.h"
 #include "sheet_kit/sheet_controls.h"
+#include "sheet_kit/sheet_window.h"
 #include "shell/calc_form.h"
 
 #include <QString>
@@ -25,7 +26,7 @@ class QRadioButton;
 // The sheet's window name (gActiveFormName while it is active).
 inline const QString kTempElementFormName = QStringLiteral("frmTE");
 
-class FrmTE : public QWidget, public CalcForm
+class FrmTE : public SheetWindow, public CalcForm
 {
     Q_OBJECT
 public:
@@ -56,7 +57,7 @@ public:
     void printTC(PrintTarget &target) const;
 
     // The sheet became active (also called by the window that hosts it).
-    void Form_Activate();
+    void Form_Activate() override;
 
     void cmd計算_Click();
     void cmdInitialize_Click();
@@ -91,8 +92,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void Form_Unload() override;
 
 private:
     void buildControls();

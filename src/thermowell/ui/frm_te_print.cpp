@@ -3,6 +3,7 @@
 
 #include "shell/ui/print_pipeline.h"
 #include "shell/ui/print_target.h"
+#include "sheet_kit/sheet_body_printer.h"
 #include "thermowell/temp_element.h"
 #include "thermowell/ui/frm_te.h"
 
@@ -18,7 +19,7 @@ constexpr int kTableColumn = 30;
 // w − n blanks before a value of n characters (none when it is longer).
 QString RightAligned(const QString &value, int width)
 {
-    return FillBlanks(width, value) + value;
+    return AlignedValue(QString(), width, value);
 }
 
 } // namespace
@@ -40,11 +41,11 @@ void FrmTE::printTC(PrintTarget &target) const
     target.print();
 
     const std::pair<QString, QString> inputs[] = {
-        {QStringLiteral("Ｔａｇ． Ｎｏ． ") + QString(28, u' '), txtTagNo->text()},
-        {QStringLiteral("用          途") + QString(30, u' '), txt用途->text()},
-        {QStringLiteral("計器ケーカー  ") + QString(30, u' '), txtMaker->text()},
-        {QStringLiteral("計  器  型  式") + QString(30, u' '), txtModel->text()},
-        {QStringLiteral("測 温 体 種 類") + QString(30, u' '), lblCouple->text()},
+        {QStringLiteral("Ｔａｇ． Ｎｏ． ") + Spaces(28), txtTagNo->text()},
+        {QStringLiteral("用          途") + Spaces(30), txt用途->text()},
+        {QStringLiteral("計器ケーカー  ") + Spaces(30), txtMaker->text()},
+        {QStringLiteral("計  器  型  式") + Spaces(30), txtModel->text()},
+        {QStringLiteral("測 温 体 種 類") + Spaces(30), lblCouple->text()},
     };
     for (const auto &[label, value] : inputs) {
         at(kLineColumn, label + value);

@@ -6,11 +6,11 @@
 #include "properties/process_conditions.h"
 #include "properties/property_request.h"
 #include "properties/reference_tables.h"
-#include "properties/steam_properties.h"
 #include "properties/unit_convert.h"
 #include "sheet_kit/box_values.h"
 #include "sheet_kit/sheet_actions.h"
 #include "sheet_kit/sheet_look.h"
+#include "sheet_kit/sheet_steps.h"
 #include "sheet_kit/steam_estimations.h"
 #include "shell/shell_state.h"
 #include "shell/tag_table.h"
@@ -20,7 +20,6 @@
 #include "thermowell/ui/well_sketch.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -57,7 +56,7 @@ void SetThermowellSheetHooks(ThermowellSheetHooks hooks)
 }
 
 FrmTW::FrmTW(QWidget *parent)
-    : QWidget(parent)
+    : SheetWindow(parent)
 {
     setObjectName(kThermowellFormName);
     setWindowTitle(QStringLiteral("Thermo-Well Calculation"));
@@ -484,21 +483,6 @@ void FrmTW::Form_Unload()
         Hooks().unloaded();
 }
 
-void FrmTW::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // Inside the main window the hosting sub-window reports the activation;
-    // as a window of its own the sheet does.
-    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
-        Form_Activate();
-}
-
-void FrmTW::closeEvent(QCloseEvent *event)
-{
-    Form_Unload();
-    QWidget::closeEvent(event);
-}
-
 void FrmTW::beep()
 {
     QApplication::beep();
@@ -513,8 +497,7 @@ void FrmTW::cbo流体_Click()
     const int phase = cbo流体->currentIndex();
     const bool known = showPhaseLists();
     // A kinematic viscosity cannot be converted for a gas.
-    if (phase == kPhaseGas && cbo粘性係数単位->currentIndex() == 2)
-        cbo粘性係数単位->select(1);
+    MovedOffCstForGas(cbo粘性係数単位, phase);
     ClearResults();
     if (known && Hooks().phaseChanged)
         Hooks().phaseChanged(std::int16_t(phase));
@@ -591,10 +574,8 @@ void FrmTW::densityUnit_Click(SheetComboBox *combo)
 
 void FrmTW::cbo粘性係数単位_Click()
 {
-    if (gFluidPhase == kPhaseGas && cbo粘性係数単位->currentIndex() == 2) {
-        cbo粘性係数単位->select(1);
+    if (MovedOffCstForGas(cbo粘性係数単位, gFluidPhase))
         return;
-    }
     gViscUnit = std::int16_t(cbo粘性係数単位->currentIndex());
     ClearResults();
 }
@@ -710,12 +691,7 @@ void FrmTW::txt密度_DblClick()
             Hooks().showFluidPicker();
         return;
     }
-    RunEstimation([this] {
-        if (!SteamWarmEnough(QStringLiteral("蒸気密度推算")))
-            return;
-        gDensityIn = SteamDensity();
-        txt密度->setText(PlainNumberText(gDensityIn.value()));
-    });
+    RunEstimation([this] { FillSteamDensity(txt密度); });
 }
 
 void FrmTW::txt粘性係数_DblClick()
@@ -725,14 +701,7 @@ void FrmTW::txt粘性係数_DblClick()
             Hooks().showFluidPicker();
         return;
     }
-    RunEstimation([this] {
-        if (!SteamWarmEnough(QStringLiteral("蒸気粘性係数推算")))
-            return;
-        if (cbo粘性係数単位->currentIndex() == 2)
-            cbo粘性係数単位->select(1);
-        gViscosity = SteamViscosity();
-        txt粘性係数->setText(PlainNumberText(gViscosity.value()));
-    });
+    RunEstimation([this] { FillSteamViscosity(txt粘性係数, cbo粘性係数単位); });
 }
 
 void FrmTW::materialProperty_DblClick(SheetTextBox *box)
@@ -830,13 +799,13 @@ bool FrmTW::eventFilter(QObject *watched, QEvent *event)
         if (watched == lbl定常抗力判定 || watched == lbl同期振動判定)
             return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return SheetWindow::eventFilter(watched, event);
 }
 
 void FrmTW::mouseMoveEvent(QMouseEvent *event)
 {
     hideToolTip();
-    QWidget::mouseMoveEvent(event);
+    SheetWindow::mouseMoveEvent(event);
 }
 
 // ---------------------------------------------------------------------------
@@ -845,77 +814,47 @@ void FrmTW::mouseMoveEvent(QMouseEvent *event)
 void FrmTW::moveFocusOnEnter(QWidget *from)
 {
     const int type = cbo設置形式->currentIndex();
-    QWidget *to = nullptr;
-    QString request;
-    if (from == txtTagNo) {
-        to = txt用途;
-    } else if (from == txt用途) {
-        to = cbo流体;
-    } else if (from == cbo流体) {
-        to = txt圧力;
-    } else if (from == txt圧力) {
-        to = txt温度;
-    } else if (from == cbo圧力単位) {
-        to = txt圧力;
-    } else if (from == txt温度) {
-        to = txt密度;
-        request = PropRequest::Density;
-    } else if (from == cbo温度単位) {
-        to = txt温度;
-    } else if (from == txt密度) {
-        to = txt粘性係数;
-        request = PropRequest::Viscosity;
-    } else if (from == cbo密度単位L || from == cbo密度単位G || from == cbo密度単位S) {
-        to = txt密度;
-        request = PropRequest::Density;
-    } else if (from == txt粘性係数) {
-        to = cbo設置形式;
-    } else if (from == cbo粘性係数単位) {
-        to = txt粘性係数;
-        request = PropRequest::Viscosity;
-    } else if (from == cbo設置形式) {
-        to = txt配管内径;
-    } else if (from == txt配管内径) {
-        to = type == kTwPipe || type == kTwStirredTank ? static_cast<QWidget *>(txt流量) : cbo保護管材質;
-    } else if (from == txt流量) {
-        to = type == kTwStirredTank ? static_cast<QWidget *>(txt攪拌槽内径) : cbo保護管材質;
-    } else if (from == cbo流量単位L || from == cbo流量単位G || from == cbo流量単位S) {
-        to = txt流量;
-    } else if (from == txt攪拌槽内径) {
-        to = cbo保護管材質;
-    } else if (from == cbo保護管材質) {
-        to = txt保護管密度;
-    } else if (from == txt保護管密度) {
-        to = txtヤング率;
-    } else if (from == txtヤング率) {
-        to = txt許容応力;
-    } else if (from == cboヤング率単位) {
-        to = txtヤング率;
-    } else if (from == txt許容応力) {
-        to = txt先端外径;
-    } else if (from == cbo許容応力単位) {
-        to = txt許容応力;
-    } else if (from == txt先端外径) {
-        to = txt根元外径;
-    } else if (from == txt根元外径) {
-        to = txt保護管内径;
-    } else if (from == txt保護管内径) {
-        to = txt保護管長;
-    } else if (from == txt保護管長) {
-        to = txt挿入長;
-    } else if (from == txt挿入長) {
-        to = txtWellT;
-    } else if (from == txtWellT) {
-        to = txt臨界減衰率;
-    } else if (from == txt臨界減衰率) {
-        to = txt応力集中係数;
-    } else if (from == txt応力集中係数) {
-        to = txtTagNo;
-    }
-    if (to)
-        to->setFocus(Qt::TabFocusReason);
-    if (!request.isEmpty())
-        gPropRequest = request;
+    const bool flowBox = type == kTwPipe || type == kTwStirredTank;
+    QWidget *afterPipeBox = flowBox ? static_cast<QWidget *>(txt流量) : cbo保護管材質;
+    QWidget *afterFlowBox = type == kTwStirredTank ? static_cast<QWidget *>(txt攪拌槽内径) : cbo保護管材質;
+    const QString density = PropRequest::Density;
+    const QString viscosity = PropRequest::Viscosity;
+    MoveOnEnter(from, {
+                          {txtTagNo, txt用途},
+                          {txt用途, cbo流体},
+                          {cbo流体, txt圧力},
+                          {txt圧力, txt温度},
+                          {cbo圧力単位, txt圧力},
+                          {txt温度, txt密度, density},
+                          {cbo温度単位, txt温度},
+                          {txt密度, txt粘性係数, viscosity},
+                          {cbo密度単位L, txt密度, density},
+                          {cbo密度単位G, txt密度, density},
+                          {cbo密度単位S, txt密度, density},
+                          {txt粘性係数, cbo設置形式},
+                          {cbo粘性係数単位, txt粘性係数, viscosity},
+                          {cbo設置形式, txt配管内径},
+                          {txt配管内径, afterPipeBox},
+                          {txt流量, afterFlowBox},
+                          {cbo流量単位L, txt流量},
+                          {cbo流量単位G, txt流量},
+                          {cbo流量単位S, txt流量},
+                          {txt攪拌槽内径, cbo保護管材質},
+                          {cbo保護管材質, txt保護管密度},
+                          {txt保護管密度, txtヤング率},
+                          {txtヤング率, txt許容応力},
+                          {cboヤング率単位, txtヤング率},
+                          {txt許容応力, txt先端外径},
+                          {cbo許容応力単位, txt許容応力},
+                          {txt先端外径, txt根元外径},
+                          {txt根元外径, txt保護管内径},
+                          {txt保護管内径, txt保護管長},
+                          {txt保護管長, txt挿入長},
+                          {txt挿入長, txtWellT},
+                          {txtWellT, txt臨界減衰率},
+                          {txt臨界減衰率, txt応力集中係数},
+                          {txt応力集中係数, txtTagNo},
+                      });
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "properties/picker_client.h"
 #include "sheet_kit/process_boxes.h"
 #include "sheet_kit/sheet_controls.h"
+#include "sheet_kit/sheet_window.h"
 #include "shell/calc_form.h"
 #include "thermowell/thermowell_calc.h"
 #include "thermowell/thermowell_record.h"
@@ -47,7 +48,7 @@ struct ThermowellSheetHooks {
 };
 void SetThermowellSheetHooks(ThermowellSheetHooks hooks);
 
-class FrmTW : public QWidget, public CalcForm, public FluidPickerClient, public PickerClient
+class FrmTW : public SheetWindow, public CalcForm, public FluidPickerClient, public PickerClient
 {
     Q_OBJECT
 public:
@@ -89,7 +90,7 @@ public:
     QString pickerBoxText(const QString &boxName) const override;
 
     // The sheet became active (also called by the window that hosts it).
-    void Form_Activate();
+    void Form_Activate() override;
 
     void cmd計算_Click();
     void cmdデータ消去_Click();
@@ -201,16 +202,14 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void Form_Unload() override;
 
 private:
     void buildControls();
     void layOutControls();
     void connectHandlers();
     void Form_Load();
-    void Form_Unload();
     void beep();
 
     // Lists.

@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "shell/ui/print_pipeline.h"
 #include "shell/ui/print_target.h"
+#include "sheet_kit/sheet_body_printer.h"
 #include "thermowell/thermowell_record.h"
 #include "thermowell/ui/frm_tw.h"
 
@@ -49,7 +50,7 @@ public:
     // label, blanks to fill w with the value, value, suffix; then a spacer.
     void row(const QString &label, int width, const QString &value, const QString &suffix = QString())
     {
-        text(label + FillBlanks(width, value) + value + suffix);
+        text(AlignedValue(label, width, value, suffix));
     }
     // The value centred in a field of 80 half-width cells.
     void centred(const QString &label, const QString &value) { text(label + FillBlanksByBytes(40, value) + value); }
@@ -109,7 +110,7 @@ void FrmTW::PrintTW(PrintTarget &target) const
     body.centred(QStringLiteral("Ｔａｇ  Ｎo．  "), txtTagNo->text());
     body.centred(QStringLiteral("使  用  場  所 "), txt用途->text());
     body.centred(QStringLiteral("設  置  形  態 "), cbo設置形式->currentText());
-    body.text(QStringLiteral("流  体　相     ") + QString(36, u' ') + cbo流体->currentText());
+    body.text(QStringLiteral("流  体　相     ") + Spaces(36) + cbo流体->currentText());
     body.row(QStringLiteral("流  体  圧  力 "), 40, txt圧力->text(), kFour + cbo圧力単位->currentText());
     body.row(QStringLiteral("流  体  温  度 "), 40, txt温度->text(), kFour + cbo温度単位->currentText());
     const QString density = LeadingNumber(txt密度->text()) > 1000.0
@@ -163,7 +164,7 @@ void FrmTW::PrintTW(PrintTarget &target) const
     body.spacer();
     body.row(QStringLiteral("流          速   "), 38, lbl流速R->text(), QStringLiteral("    m/s"));
     const QString reynolds = lblレイノルズ数R->text();
-    body.text(QStringLiteral("保護管周辺ﾚｲﾉﾙｽﾞ数") + FillBlanks(37, reynolds) + reynolds, kSectionSpacer);
+    body.text(AlignedValue(QStringLiteral("保護管周辺ﾚｲﾉﾙｽﾞ数"), 37, reynolds), kSectionSpacer);
 
     body.heading(QStringLiteral("【 同期振動発生の回避または抑制検討 】"), kSectionColumn);
     body.spacer();
