@@ -169,6 +169,7 @@ void FrmTE::layOutControls()
         types->addWidget(Label3[std::size_t(2 * t + 1)], t + 1, 3);
     }
     types->addWidget(lblCouple, int(optTC.size()) + 1, 0, 1, 4);
+    types->setColumnStretch(4, 1);
 
     auto *conversion = new QGroupBox(QStringLiteral("測温体出力⇒ 温度"), this);
     auto *conv = new QGridLayout(conversion);
