@@ -15,6 +15,7 @@
 #include "shell/ui/frm_mdi.h"
 #include "shell/ui/frm_splash.h"
 #include "shell/ui/shell_session.h"
+#include "thermowell/ui/temp_element_registration.h"
 #include "thermowell/ui/thermowell_registration.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ void RegisterSheets()
     RegisterWorkbookExport();
     RegisterControlValveWindows();
     RegisterThermowellSheet();
+    RegisterTempElementSheet();
     RegisterVortexSheet();
     RegisterRestrictionOrificeSheet();
     RegisterPressLossSheet();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -51,6 +52,14 @@ public:
     void queueAnswer(MessageAnswer answer) { m_script.push_back(answer); }
     const std::vector<MessageRequest> &requests() const { return m_requests; }
     QString lastText() const { return m_requests.empty() ? QString() : m_requests.back().text; }
+    // The texts of every request, in order.
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const MessageRequest &request : m_requests)
+            all << request.text;
+        return all;
+    }
     void clear() { m_requests.clear(); }
 
 private:

@@ -53,6 +53,8 @@ void ProcessUnitLists::fill() const
         {vapourPressure, ListItems(gVapPressUnits)},
     };
     for (const auto &[list, items] : lists) {
+        if (!list)
+            continue;
         list->setItems(items);
         list->select(0);
     }

@@ -33,6 +33,7 @@ struct ProcessUnitLists {
     // Fills every list from the name lists (steam flows "kg/h", "t/h";
     // liquid densities "kg/m3", "G"; steam density "kg/m3") and selects the
     // first unit of each, in this order, so that each list's handling runs.
+    // A list the sheet does not have (left nullptr) is skipped.
     void fill() const;
 };
 

@@ -38,6 +38,8 @@ bool KeyPassesFilter(KeyFilter filter, char16_t code)
         return code >= u'.' && code <= u'9';
     case KeyFilter::Signed:
         return code >= u'-' && code <= u'9';
+    case KeyFilter::SignedNumber:
+        return code >= u'-' && code <= u'9' && code != u'/';
     }
     return false;
 }

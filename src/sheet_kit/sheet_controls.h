@@ -16,6 +16,7 @@ enum class KeyFilter {
     AnyKey,   // every key
     Unsigned, // "." to "9": the digits, "." and "/"
     Signed,   // "-" to "9": also "-"
+    SignedNumber, // "-" to "9" without "/": a signed decimal number
 };
 
 // Whether a typed character passes the filter (backspace always does).

@@ -12,6 +12,7 @@ TEST(MessageBox, RecordingSinkRecordsAndAnswersFromItsScript)
     ASSERT_EQ(sink.requests().size(), 2u);
     EXPECT_EQ(sink.requests()[0].title, QStringLiteral("タグ"));
     EXPECT_EQ(sink.lastText(), QStringLiteral("もう一度"));
+    EXPECT_EQ(sink.texts(), (QStringList {QStringLiteral("置き換えますか"), QStringLiteral("もう一度")}));
 }
 
 // Without a sink (no test sink, no program message box) a question is

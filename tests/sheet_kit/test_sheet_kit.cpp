@@ -185,4 +185,20 @@ TEST(RecordLoad, StoredFlags)
     EXPECT_FALSE(StoredFlag(QStringLiteral("0")));
     EXPECT_THROW(StoredFlag(QStringLiteral("yes")), RecordFieldError);
     EXPECT_THROW(StoredFlag(QStringLiteral("0.5")), RecordFieldError);
+TEST(KeyPassesFilter, CharactersOfEachFilter)
+{
+    struct Case {
+        KeyFilter filter;
+        char16_t code;
+        bool passes;
+    };
+    const Case cases[] = {
+        {KeyFilter::Unsigned, u'/', true},     {KeyFilter::Unsigned, u'-', false},
+        {KeyFilter::Signed, u'-', true},       {KeyFilter::Signed, u'/', true},
+        {KeyFilter::SignedNumber, u'-', true}, {KeyFilter::SignedNumber, u'.', true},
+        {KeyFilter::SignedNumber, u'/', false}, {KeyFilter::SignedNumber, u'9', true},
+        {KeyFilter::SignedNumber, u'a', false}, {KeyFilter::SignedNumber, 8, true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(KeyPassesFilter(c.filter, c.code), c.passes) << int(c.filter) << " " << int(c.code);
 }

@@ -101,7 +101,7 @@ TEST_F(ThermowellCalculation, VelocityGivenAcrossTheVortexBands)
     r = calculate(WaterVelocityCase(QStringLiteral("11.2")));
     ASSERT_TRUE(r.completed);
     EXPECT_EQ(r.vr, QStringLiteral("5.05"));
-    ASSERT_EQ(messages(), QStringList {kRandomMessage});
+    ASSERT_EQ(sink.texts(), QStringList {kRandomMessage});
     EXPECT_EQ(sink.requests()[0].title, QStringLiteral("ﾗﾝﾀﾞﾑ励振力"));
     EXPECT_EQ(sink.requests()[0].icon, MessageIcon::Warning);
     EXPECT_EQ(r.randomStress, QStringLiteral("xxxx "));
@@ -173,7 +173,7 @@ TEST_F(ThermowellCalculation, ChecksStopTheRunWithEmptyResults)
         EXPECT_EQ(r.completed, c.message.isEmpty()) << c.what;
         if (c.message.isEmpty())
             continue;
-        EXPECT_EQ(messages(), QStringList {c.message}) << c.what;
+        EXPECT_EQ(sink.texts(), QStringList {c.message}) << c.what;
         EXPECT_EQ(sink.requests()[0].icon, MessageIcon::None) << c.what;
         EXPECT_EQ(r.natFreq, QString()) << c.what;
         EXPECT_EQ(r.state.modeNatFreq[0], 0.0) << c.what;
@@ -264,7 +264,7 @@ TEST_F(ThermowellCalculation, AtVr5ExactlyTheRandomExcitationIsNotComputed)
     const TwResult r = calculate(WaterVelocityCase(QString::number(v, 'g', 17)));
     ASSERT_TRUE(r.completed);
     EXPECT_EQ(r.state.modeVr[0], 5.0);
-    EXPECT_EQ(messages(), QStringList {kRandomMessage});
+    EXPECT_EQ(sink.texts(), QStringList {kRandomMessage});
     EXPECT_EQ(r.randomStress, QStringLiteral("xxxx "));
     EXPECT_EQ(r.fatigueJudge, QStringLiteral("Vr>5のため疲労評価が出来ません。"));
     EXPECT_EQ(r.fatigueJudgeColor, kTwMagenta);

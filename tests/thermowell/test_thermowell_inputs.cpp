@@ -125,14 +125,14 @@ TEST_F(ReadTWInputsTest, AFailedReadShowsItsMessageAndGivesNothing)
     TwSheetEntries e = WaterPipeCaseA();
     e.density = QStringLiteral("0"); // the flow cannot become a volume
     EXPECT_FALSE(ReadTWInputs(e).has_value());
-    EXPECT_EQ(messages(), QStringList {QStringLiteral("データが変ですょ。 入力データを修正して下さい。")});
+    EXPECT_EQ(sink.texts(), QStringList {QStringLiteral("データが変ですょ。 入力データを修正して下さい。")});
     EXPECT_EQ(sink.requests()[0].icon, MessageIcon::None);
 
     sink.clear();
     e = WaterPipeCaseA();
     e.tipOD = QString(400, u'9'); // beyond the range of a double
     EXPECT_FALSE(ReadTWInputs(e).has_value());
-    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(sink.texts().size(), 1);
 }
 
 // --- The material look-up ----------------------------------------------------
@@ -179,7 +179,7 @@ TEST_F(WellMaterialTest, ARefusedPropertyLeavesItsBoxEmpty)
     // Outside the range: the tables' message, no "0".
     gTempC = 900.0;
     EXPECT_EQ(WellYoungText(0, kTwNPerMm2), QString());
-    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(sink.texts().size(), 1);
     EXPECT_EQ(WellDensityText(0), QString());
 
     // No fit at all: the empty fit's range 0..0 refuses 25 °C with its
@@ -187,7 +187,7 @@ TEST_F(WellMaterialTest, ARefusedPropertyLeavesItsBoxEmpty)
     sink.clear();
     gTempC = 25.0;
     EXPECT_EQ(WellAllowStressText(1, kTwNPerMm2), QString());
-    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(sink.texts().size(), 1);
     gTempC = 0.0;
     EXPECT_EQ(WellAllowStressText(1, kTwNPerMm2), QString());
 }

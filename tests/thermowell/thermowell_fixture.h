@@ -61,6 +61,37 @@ inline TwSheetEntries WaterVelocityCase(const QString &velocity)
     return e;
 }
 
+// Air at 500 kPaG and 20 °C (1.293 kg/Nm³), 3000 Nm³/h in case A's pipe.
+inline TwSheetEntries GasPipeCase()
+{
+    TwSheetEntries e = WaterPipeCaseA();
+    e.phase = 1;
+    e.pressure = QStringLiteral("500");
+    e.density = QStringLiteral("1.293");
+    e.viscosity = QStringLiteral("0.018");
+    e.flowUnits = {0, 5, 0};
+    e.flowOrImpellerDia = QStringLiteral("3000");
+    return e;
+}
+
+// Steam at 1 MPaG and 200 °C in a stirred tank of 2000 mm, impeller 500 mm
+// at 120 rpm, with case A's well.
+inline TwSheetEntries SteamStirredTankCase()
+{
+    TwSheetEntries e = WaterPipeCaseA();
+    e.phase = 2;
+    e.pressureUnit = 1;
+    e.pressure = QStringLiteral("1");
+    e.temperature = QStringLiteral("200");
+    e.density = QStringLiteral("5.1");
+    e.viscosity = QStringLiteral("0.0162");
+    e.installType = kTwStirredTank;
+    e.pipeIdOrSpeedOrVelocity = QStringLiteral("120");
+    e.flowOrImpellerDia = QStringLiteral("500");
+    e.tankDia = QStringLiteral("2000");
+    return e;
+}
+
 class ThermowellTest : public ::testing::Test
 {
 protected:
@@ -84,13 +115,6 @@ protected:
         const std::optional<TwInputs> in = ReadTWInputs(entries);
         EXPECT_TRUE(in.has_value());
         return in.value_or(TwInputs());
-    }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const MessageRequest &r : sink.requests())
-            texts << r.text;
-        return texts;
     }
 
     RecordingMessageSink sink {MessageAnswer::Ok};

@@ -1,17 +1,17 @@
 #include "thermowell/ui/frm_tw.h"
 
-#include "common/calc_error.h"
 #include "common/message_box.h"
 #include "common/number_text.h"
-#include "common/numeric_helpers.h"
 #include "common/vb_color.h"
 #include "properties/process_conditions.h"
 #include "properties/property_request.h"
 #include "properties/reference_tables.h"
-#include "properties/steam_properties.h"
 #include "properties/unit_convert.h"
 #include "sheet_kit/box_values.h"
 #include "sheet_kit/sheet_actions.h"
+#include "sheet_kit/sheet_look.h"
+#include "sheet_kit/sheet_steps.h"
+#include "sheet_kit/steam_estimations.h"
 #include "shell/shell_state.h"
 #include "shell/tag_table.h"
 #include "shell/ui/frm_tooltip.h"
@@ -20,7 +20,6 @@
 #include "thermowell/ui/well_sketch.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,10 +38,7 @@ ThermowellSheetHooks &Hooks()
     return hooks;
 }
 
-const QString kThermowellType = CalcType::Thermowell.toString();
-
 // Colours of the sheet (blue-green-red numbers as in the sheet's design).
-constexpr long long kTitleBackColor = 13417386; // &HCCBBAA
 constexpr long long kTipBackColor = 0x800000;   // navy
 constexpr long long kTipForeColor = 0xFFFFFF;   // white
 constexpr int kTipShowTime = 10000;             // ms
@@ -60,7 +56,7 @@ void SetThermowellSheetHooks(ThermowellSheetHooks hooks)
 }
 
 FrmTW::FrmTW(QWidget *parent)
-    : QWidget(parent)
+    : SheetWindow(parent)
 {
     setObjectName(kThermowellFormName);
     setWindowTitle(QStringLiteral("Thermo-Well Calculation"));
@@ -171,6 +167,8 @@ void FrmTW::buildControls()
     cbo保護管材質->setInsertPolicy(QComboBox::NoInsert);
     cboヤング率単位 = list(QStringLiteral("cboヤング率単位"), SheetComboBox::Keys::Silent);
     cbo許容応力単位 = list(QStringLiteral("cbo許容応力単位"), SheetComboBox::Keys::Silent);
+    m_units = {cbo流量単位L, cbo流量単位G, cbo流量単位S, cbo圧力単位, cbo温度単位,
+               cbo密度単位L, cbo密度単位G, cbo密度単位S, cbo粘性係数単位, nullptr};
 
     lbl密度 = new ClickLabel(QStringLiteral("lbl密度"), QStringLiteral("密  度（比 重)"), this);
     lbl粘性係数 = new ClickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘  性  係  数"), this);
@@ -203,17 +201,9 @@ void FrmTW::buildControls()
     cmdデータ消去->setObjectName(QStringLiteral("cmdデータ消去"));
     cmdデータ消去->setToolTip(QStringLiteral("入出力データの消去"));
 
-    picタイトル枠 = new QWidget(this);
-    picタイトル枠->setObjectName(QStringLiteral("picタイトル枠"));
-    for (std::size_t i = 0; i < lblタイトル.size(); ++i) {
-        lblタイトル[i] = new QLabel(QStringLiteral("THERMO-WELL CALCULATION"), picタイトル枠);
-        lblタイトル[i]->setObjectName(QStringLiteral("lblタイトル_%1").arg(i));
-        lblタイトル[i]->setAlignment(Qt::AlignCenter);
-        QFont font = lblタイトル[i]->font();
-        font.setPointSizeF(font.pointSizeF() * 1.6);
-        font.setBold(true);
-        lblタイトル[i]->setFont(font);
-    }
+    picタイトル枠 = new SheetTitleBand(QStringLiteral("THERMO-WELL CALCULATION"), QStringLiteral("lblタイトル_0"),
+                                      QStringLiteral("lblタイトル_1"), this);
+    lblタイトル = {picタイトル枠->title(), picタイトル枠->shadow()};
     fra物性入力 = new QGroupBox(this);
     fra物性入力->setObjectName(QStringLiteral("fra物性入力"));
     fra材料入力 = new QGroupBox(this);
@@ -260,13 +250,6 @@ void FrmTW::layOutControls()
             l->setObjectName(name);
         return l;
     };
-
-    auto *titleLayout = new QGridLayout(picタイトル枠);
-    titleLayout->setContentsMargins(8, 6, 8, 6);
-    titleLayout->addWidget(lblタイトル[1], 0, 0);
-    titleLayout->addWidget(lblタイトル[0], 0, 0);
-    lblタイトル[1]->setContentsMargins(2, 2, 0, 0);
-    picタイトル枠->setAutoFillBackground(true);
 
     // Tag and service.
     auto *head = new QGridLayout;
@@ -451,34 +434,14 @@ void FrmTW::connectHandlers()
 
 void FrmTW::Form_Load()
 {
-    QPalette title = picタイトル枠->palette();
-    title.setColor(QPalette::Window, ColorFromBgr(kTitleBackColor));
-    picタイトル枠->setPalette(title);
-    QPalette shadow = lblタイトル[1]->palette();
-    shadow.setColor(QPalette::WindowText, Qt::white);
-    lblタイトル[1]->setPalette(shadow);
-
     // The phase first: cbo設置形式 is still empty, so every flow list hides.
     cbo流体->setItems(ListItems(gPhaseNames));
     cbo流体->select(kPhaseLiquid);
     gFluidPhase = kPhaseLiquid;
 
-    const std::pair<SheetComboBox *, QStringList> lists[] = {
-        {cbo流量単位L, ListItems(gFlowUnitsLiquid)},
-        {cbo流量単位G, ListItems(gFlowUnitsGas)},
-        {cbo流量単位S, {QStringLiteral("kg/h"), QStringLiteral("t/h")}},
-        {cbo圧力単位, ListItems(gPressUnits)},
-        {cbo温度単位, ListItems(gTempUnits)},
-        {cbo密度単位L, {QStringLiteral("kg/m3"), QStringLiteral("G")}},
-        {cbo密度単位G, ListItems(gDensUnitsGas)},
-        {cbo密度単位S, {QStringLiteral("kg/m3")}},
-        {cbo粘性係数単位, ListItems(gViscUnits)},
-        {cbo設置形式, ListItems(gInstallTypeNames)},
-    };
-    for (const auto &[combo, items] : lists) {
-        combo->setItems(items);
-        combo->select(0);
-    }
+    m_units.fill();
+    cbo設置形式->setItems(ListItems(gInstallTypeNames));
+    cbo設置形式->select(kTwPipe);
     cbo保護管材質->setItems(ListItems(gMaterialName));
     cbo保護管材質->setEditText(QStringLiteral("SUS304"));
     cboヤング率単位->setItems(kStressUnits);
@@ -520,21 +483,6 @@ void FrmTW::Form_Unload()
         Hooks().unloaded();
 }
 
-void FrmTW::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // Inside the main window the hosting sub-window reports the activation;
-    // as a window of its own the sheet does.
-    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
-        Form_Activate();
-}
-
-void FrmTW::closeEvent(QCloseEvent *event)
-{
-    Form_Unload();
-    QWidget::closeEvent(event);
-}
-
 void FrmTW::beep()
 {
     QApplication::beep();
@@ -544,35 +492,18 @@ void FrmTW::beep()
 // ---------------------------------------------------------------------------
 // Lists
 
-SheetComboBox *FrmTW::flowUnitList(int phase) const
-{
-    switch (phase) {
-    case kPhaseLiquid:
-        return cbo流量単位L;
-    case kPhaseGas:
-        return cbo流量単位G;
-    case kPhaseSteam:
-        return cbo流量単位S;
-    default:
-        return nullptr;
-    }
-}
-
-SheetComboBox *FrmTW::densityUnitList(int phase) const
-{
-    switch (phase) {
-    case kPhaseLiquid:
-        return cbo密度単位L;
-    case kPhaseGas:
-        return cbo密度単位G;
-    case kPhaseSteam:
-        return cbo密度単位S;
-    default:
-        return nullptr;
-    }
-}
-
 void FrmTW::cbo流体_Click()
+{
+    const int phase = cbo流体->currentIndex();
+    const bool known = showPhaseLists();
+    // A kinematic viscosity cannot be converted for a gas.
+    MovedOffCstForGas(cbo粘性係数単位, phase);
+    ClearResults();
+    if (known && Hooks().phaseChanged)
+        Hooks().phaseChanged(std::int16_t(phase));
+}
+
+bool FrmTW::showPhaseLists()
 {
     const int phase = cbo流体->currentIndex();
     const bool known = phase >= kPhaseLiquid && phase <= kPhaseSteam;
@@ -581,22 +512,23 @@ void FrmTW::cbo流体_Click()
         for (int p = kPhaseLiquid; p <= kPhaseSteam; ++p)
             densityUnitList(p)->setVisible(p == phase);
         cbo粘性係数単位->setToolTip(phase == kPhaseGas ? kCstTip : QString());
-        // A kinematic viscosity cannot be converted for a gas.
-        if (phase == kPhaseGas && cbo粘性係数単位->currentIndex() == 2)
-            cbo粘性係数単位->select(1);
     }
     const bool pipe = cbo設置形式->currentIndex() == kTwPipe;
     for (int p = kPhaseLiquid; p <= kPhaseSteam; ++p)
         flowUnitList(p)->setVisible(pipe && p == gFluidPhase);
-    ClearResults();
-    if (known && Hooks().phaseChanged)
-        Hooks().phaseChanged(std::int16_t(phase));
+    return known;
 }
 
 void FrmTW::cbo設置形式_Click()
 {
     for (SheetTextBox *b : {txt配管内径, txt流量, txt攪拌槽内径})
         b->clear();
+    showInstallationLayout();
+    ClearResults();
+}
+
+void FrmTW::showInstallationLayout()
+{
     const int type = cbo設置形式->currentIndex();
     const bool pipe = type == kTwPipe;
     const bool tank = type == kTwStirredTank;
@@ -621,7 +553,6 @@ void FrmTW::cbo設置形式_Click()
     for (QWidget *w : {static_cast<QWidget *>(lbl攪拌槽内径), static_cast<QWidget *>(txt攪拌槽内径),
                        static_cast<QWidget *>(lbl攪拌槽内径単位)})
         w->setVisible(tank);
-    ClearResults();
 }
 
 void FrmTW::cbo圧力単位_Click()
@@ -643,10 +574,8 @@ void FrmTW::densityUnit_Click(SheetComboBox *combo)
 
 void FrmTW::cbo粘性係数単位_Click()
 {
-    if (gFluidPhase == kPhaseGas && cbo粘性係数単位->currentIndex() == 2) {
-        cbo粘性係数単位->select(1);
+    if (MovedOffCstForGas(cbo粘性係数単位, gFluidPhase))
         return;
-    }
     gViscUnit = std::int16_t(cbo粘性係数単位->currentIndex());
     ClearResults();
 }
@@ -688,26 +617,18 @@ void FrmTW::cbo保護管材質_Change()
 
 void FrmTW::cbo許容応力単位_Click()
 {
+    showStressUnit();
+    ClearResults();
+}
+
+void FrmTW::showStressUnit()
+{
     Label11->setText(cbo許容応力単位->currentText());
     Label12->setText(cbo許容応力単位->currentText());
-    ClearResults();
 }
 
 // ---------------------------------------------------------------------------
 // Changes of the boxes
-
-void FrmTW::takePressureFromBox()
-{
-    gPressUnit = std::int16_t(cbo圧力単位->currentIndex());
-    gPress = QuietConversion([this] { return ConvPressure(BoxValue(txt圧力), gPressUnit); });
-}
-
-void FrmTW::takeTemperatureFromBox()
-{
-    gTempUnit = std::int16_t(cbo温度単位->currentIndex());
-    gTempC = QuietConversion([this] { return ConvTemperature(BoxValue(txt温度)); });
-    gTempK = gTempC.isEmpty() ? BlockNumber() : BlockNumber(gTempC.value() + 273.15);
-}
 
 void FrmTW::takeDensityFromBox()
 {
@@ -727,20 +648,20 @@ void FrmTW::takeConditionsFromBoxes()
     gRelHumidity = 0.0f;
     gCompressibility = 1.0;
     gWetBase = true;
-    takePressureFromBox();
-    takeTemperatureFromBox();
+    TakePressureFromBox(txt圧力, cbo圧力単位);
+    TakeTemperatureFromBox(txt温度, cbo温度単位);
     takeDensityFromBox();
 }
 
 void FrmTW::txt圧力_Change()
 {
-    takePressureFromBox();
+    TakePressureFromBox(txt圧力, cbo圧力単位);
     ClearResults();
 }
 
 void FrmTW::txt温度_Change()
 {
-    takeTemperatureFromBox();
+    TakeTemperatureFromBox(txt温度, cbo温度単位);
     ClearResults();
 }
 
@@ -753,39 +674,13 @@ void FrmTW::txt密度_Change()
 // ---------------------------------------------------------------------------
 // Auto-fill
 
-namespace {
-
-// Superheated-steam correlations hold from the saturation temperature; the
-// sheet accepts down to 3.15 K below it.
-bool SteamTooCold()
-{
-    const std::optional<double> saturation = SteamSatTemp();
-    return !saturation || gTempK.value() < *saturation + 270;
-}
-
-} // namespace
-
 void FrmTW::txt温度_DblClick()
 {
     if (cbo流体->currentIndex() != kPhaseSteam)
         return;
     RunEstimation([this] {
-        const std::optional<double> t = SteamSatTemp();
-        if (!t)
-            return;
-        switch (cbo温度単位->currentIndex()) {
-        case 0:
+        if (const std::optional<double> t = SaturationTemperatureIn(cbo温度単位->currentIndex()))
             txt温度->setText(PlainNumberText(*t));
-            break;
-        case 1:
-            txt温度->setText(PlainNumberText(*t + 273.15));
-            break;
-        case 2:
-            txt温度->setText(PlainNumberText(RoundOff(*t * 1.8 + 32, 1)));
-            break;
-        default:
-            break;
-        }
     });
 }
 
@@ -796,15 +691,7 @@ void FrmTW::txt密度_DblClick()
             Hooks().showFluidPicker();
         return;
     }
-    RunEstimation([this] {
-        if (SteamTooCold()) {
-            ShowMessage(QStringLiteral("温度が低すぎます。"), QStringLiteral("蒸気密度推算"));
-            beep();
-            return;
-        }
-        gDensityIn = SteamDensity();
-        txt密度->setText(PlainNumberText(gDensityIn.value()));
-    });
+    RunEstimation([this] { FillSteamDensity(txt密度); });
 }
 
 void FrmTW::txt粘性係数_DblClick()
@@ -814,17 +701,7 @@ void FrmTW::txt粘性係数_DblClick()
             Hooks().showFluidPicker();
         return;
     }
-    RunEstimation([this] {
-        if (SteamTooCold()) {
-            ShowMessage(QStringLiteral("温度が低すぎます。"), QStringLiteral("蒸気粘性係数推算"));
-            beep();
-            return;
-        }
-        if (cbo粘性係数単位->currentIndex() == 2)
-            cbo粘性係数単位->select(1);
-        gViscosity = SteamViscosity();
-        txt粘性係数->setText(PlainNumberText(gViscosity.value()));
-    });
+    RunEstimation([this] { FillSteamViscosity(txt粘性係数, cbo粘性係数単位); });
 }
 
 void FrmTW::materialProperty_DblClick(SheetTextBox *box)
@@ -852,8 +729,8 @@ void FrmTW::materialProperty_DblClick(SheetTextBox *box)
 
 void FrmTW::txt配管内径_DblClick()
 {
-    if (cbo設置形式->currentIndex() == kTwPipe && Hooks().showPipePicker)
-        Hooks().showPipePicker();
+    if (cbo設置形式->currentIndex() == kTwPipe)
+        OpenPicker(PickerKind::PipeSize, {kThermowellType});
 }
 
 void FrmTW::ShowShapeFactor()
@@ -862,8 +739,7 @@ void FrmTW::ShowShapeFactor()
         ShowMessage(QStringLiteral("保護管根元外径データが入力されていません｡"));
         return;
     }
-    if (Hooks().showShapeFactor)
-        Hooks().showShapeFactor();
+    OpenPicker(PickerKind::StressFactor, {kThermowellType});
 }
 
 // ---------------------------------------------------------------------------
@@ -923,13 +799,13 @@ bool FrmTW::eventFilter(QObject *watched, QEvent *event)
         if (watched == lbl定常抗力判定 || watched == lbl同期振動判定)
             return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return SheetWindow::eventFilter(watched, event);
 }
 
 void FrmTW::mouseMoveEvent(QMouseEvent *event)
 {
     hideToolTip();
-    QWidget::mouseMoveEvent(event);
+    SheetWindow::mouseMoveEvent(event);
 }
 
 // ---------------------------------------------------------------------------
@@ -938,77 +814,47 @@ void FrmTW::mouseMoveEvent(QMouseEvent *event)
 void FrmTW::moveFocusOnEnter(QWidget *from)
 {
     const int type = cbo設置形式->currentIndex();
-    QWidget *to = nullptr;
-    QString request;
-    if (from == txtTagNo) {
-        to = txt用途;
-    } else if (from == txt用途) {
-        to = cbo流体;
-    } else if (from == cbo流体) {
-        to = txt圧力;
-    } else if (from == txt圧力) {
-        to = txt温度;
-    } else if (from == cbo圧力単位) {
-        to = txt圧力;
-    } else if (from == txt温度) {
-        to = txt密度;
-        request = PropRequest::Density;
-    } else if (from == cbo温度単位) {
-        to = txt温度;
-    } else if (from == txt密度) {
-        to = txt粘性係数;
-        request = PropRequest::Viscosity;
-    } else if (from == cbo密度単位L || from == cbo密度単位G || from == cbo密度単位S) {
-        to = txt密度;
-        request = PropRequest::Density;
-    } else if (from == txt粘性係数) {
-        to = cbo設置形式;
-    } else if (from == cbo粘性係数単位) {
-        to = txt粘性係数;
-        request = PropRequest::Viscosity;
-    } else if (from == cbo設置形式) {
-        to = txt配管内径;
-    } else if (from == txt配管内径) {
-        to = type == kTwPipe || type == kTwStirredTank ? static_cast<QWidget *>(txt流量) : cbo保護管材質;
-    } else if (from == txt流量) {
-        to = type == kTwStirredTank ? static_cast<QWidget *>(txt攪拌槽内径) : cbo保護管材質;
-    } else if (from == cbo流量単位L || from == cbo流量単位G || from == cbo流量単位S) {
-        to = txt流量;
-    } else if (from == txt攪拌槽内径) {
-        to = cbo保護管材質;
-    } else if (from == cbo保護管材質) {
-        to = txt保護管密度;
-    } else if (from == txt保護管密度) {
-        to = txtヤング率;
-    } else if (from == txtヤング率) {
-        to = txt許容応力;
-    } else if (from == cboヤング率単位) {
-        to = txtヤング率;
-    } else if (from == txt許容応力) {
-        to = txt先端外径;
-    } else if (from == cbo許容応力単位) {
-        to = txt許容応力;
-    } else if (from == txt先端外径) {
-        to = txt根元外径;
-    } else if (from == txt根元外径) {
-        to = txt保護管内径;
-    } else if (from == txt保護管内径) {
-        to = txt保護管長;
-    } else if (from == txt保護管長) {
-        to = txt挿入長;
-    } else if (from == txt挿入長) {
-        to = txtWellT;
-    } else if (from == txtWellT) {
-        to = txt臨界減衰率;
-    } else if (from == txt臨界減衰率) {
-        to = txt応力集中係数;
-    } else if (from == txt応力集中係数) {
-        to = txtTagNo;
-    }
-    if (to)
-        to->setFocus(Qt::TabFocusReason);
-    if (!request.isEmpty())
-        gPropRequest = request;
+    const bool flowBox = type == kTwPipe || type == kTwStirredTank;
+    QWidget *afterPipeBox = flowBox ? static_cast<QWidget *>(txt流量) : cbo保護管材質;
+    QWidget *afterFlowBox = type == kTwStirredTank ? static_cast<QWidget *>(txt攪拌槽内径) : cbo保護管材質;
+    const QString density = PropRequest::Density;
+    const QString viscosity = PropRequest::Viscosity;
+    MoveOnEnter(from, {
+                          {txtTagNo, txt用途},
+                          {txt用途, cbo流体},
+                          {cbo流体, txt圧力},
+                          {txt圧力, txt温度},
+                          {cbo圧力単位, txt圧力},
+                          {txt温度, txt密度, density},
+                          {cbo温度単位, txt温度},
+                          {txt密度, txt粘性係数, viscosity},
+                          {cbo密度単位L, txt密度, density},
+                          {cbo密度単位G, txt密度, density},
+                          {cbo密度単位S, txt密度, density},
+                          {txt粘性係数, cbo設置形式},
+                          {cbo粘性係数単位, txt粘性係数, viscosity},
+                          {cbo設置形式, txt配管内径},
+                          {txt配管内径, afterPipeBox},
+                          {txt流量, afterFlowBox},
+                          {cbo流量単位L, txt流量},
+                          {cbo流量単位G, txt流量},
+                          {cbo流量単位S, txt流量},
+                          {txt攪拌槽内径, cbo保護管材質},
+                          {cbo保護管材質, txt保護管密度},
+                          {txt保護管密度, txtヤング率},
+                          {txtヤング率, txt許容応力},
+                          {cboヤング率単位, txtヤング率},
+                          {txt許容応力, txt先端外径},
+                          {cbo許容応力単位, txt許容応力},
+                          {txt先端外径, txt根元外径},
+                          {txt根元外径, txt保護管内径},
+                          {txt保護管内径, txt保護管長},
+                          {txt保護管長, txt挿入長},
+                          {txt挿入長, txtWellT},
+                          {txtWellT, txt臨界減衰率},
+                          {txt臨界減衰率, txt応力集中係数},
+                          {txt応力集中係数, txtTagNo},
+                      });
 }
 
 // ---------------------------------------------------------------------------

@@ -9,9 +9,13 @@
 
 #include "common/bounded_array.h"
 #include "properties/fluid_picker_client.h"
+#include "properties/picker_client.h"
+#include "sheet_kit/process_boxes.h"
 #include "sheet_kit/sheet_controls.h"
+#include "sheet_kit/sheet_window.h"
 #include "shell/calc_form.h"
 #include "thermowell/thermowell_calc.h"
+#include "thermowell/thermowell_record.h"
 
 #include <QString>
 #include <QWidget>
@@ -24,13 +28,15 @@ class PrintTarget;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class SheetTitleBand;
 class frmToolTip;
 
 // The sheet's window name (gActiveFormName while it is active).
 inline const QString kThermowellFormName = QStringLiteral("frmTW");
 
-// What the sheet needs of the main window and of the pickers. Every member
-// may be left empty.
+// What the sheet needs of the main window's fluid picker. Every member may
+// be left empty. (The pipe-size and stress-factor pickers are reached with
+// OpenPicker.)
 struct ThermowellSheetHooks {
     // Opens the fluid picker for a property box.
     std::function<void()> showFluidPicker;
@@ -39,17 +45,10 @@ struct ThermowellSheetHooks {
     std::function<void(std::int16_t phase)> phaseChanged;
     // The sheet is closing: the fluid picker closes.
     std::function<void()> unloaded;
-    // Opens the pipe-size picker, which writes txt配管内径 through
-    // setPickedText; returns when it closed.
-    std::function<void()> showPipePicker;
-    // Opens the stress-concentration factor window, which reads
-    // txt根元外径 through pickerBoxText and writes txt応力集中係数 through
-    // setPickedText; returns when it closed.
-    std::function<void()> showShapeFactor;
 };
 void SetThermowellSheetHooks(ThermowellSheetHooks hooks);
 
-class FrmTW : public QWidget, public CalcForm, public FluidPickerClient
+class FrmTW : public SheetWindow, public CalcForm, public FluidPickerClient, public PickerClient
 {
     Q_OBJECT
 public:
@@ -59,18 +58,39 @@ public:
     // CalcForm.
     QString calcType() const override;
     QString tagNo() const override;
+    bool storesRecords() const override { return true; }
+    void addRecord(std::int16_t &row) override { addTW(row); }
+    void getRecord(std::int16_t &row) override { GetTW(row); }
+    bool printsSheet() const override { return true; }
+    void printSheet(PrintTarget &target) override { PrintTW(target); }
+
+    // The record protocol of the tag table (gTagData).
+    // addTW: writes the sheet into row `row` (fields 0..46, 49, 50; 47 and
+    // 48 keep their text) and sets gDataModified.
+    void addTW(std::int16_t &row);
+    // GetTW: loads row `row` when its type is gCalcType, runs no handler and
+    // shows no message but one naming the fields that could not be loaded.
+    void GetTW(std::int16_t &row);
+    // The same on another table of the shape of gTagData.
+    void addTW(Array2<QString> &table, std::int16_t row) const;
+    void GetTW(const Array2<QString> &table, std::int16_t row);
+
+    // PrintTW: the body of the calculation sheet from the position the print
+    // pipeline set.
+    void PrintTW(PrintTarget &target) const;
 
     // FluidPickerClient: the picker writes txt密度 and txt粘性係数 as typing
     // would.
     void setPropertyText(const QString &boxName, const QString &text) override;
 
-    // The side of the pickers: txt配管内径 and txt応力集中係数 are written as
-    // typing would; pickerBoxText gives the text of a box by its name.
-    void setPickedText(const QString &boxName, const QString &text);
-    QString pickerBoxText(const QString &boxName) const;
+    // PickerClient: the pipe-size picker writes txt配管内径, the
+    // stress-factor picker reads txt根元外径 and writes txt応力集中係数, as
+    // typing would.
+    void setPickedText(const QString &boxName, const QString &text) override;
+    QString pickerBoxText(const QString &boxName) const override;
 
     // The sheet became active (also called by the window that hosts it).
-    void Form_Activate();
+    void Form_Activate() override;
 
     void cmd計算_Click();
     void cmdデータ消去_Click();
@@ -145,8 +165,8 @@ public:
     QPushButton *cmd計算 = nullptr;
     QPushButton *cmdデータ消去 = nullptr;
 
-    QWidget *picタイトル枠 = nullptr;
-    std::array<QLabel *, 2> lblタイトル {};
+    SheetTitleBand *picタイトル枠 = nullptr;
+    std::array<QLabel *, 2> lblタイトル {}; // the title and its shadow
     QGroupBox *fra物性入力 = nullptr;
     QGroupBox *fra材料入力 = nullptr;
     QGroupBox *fra計算メニュー = nullptr;
@@ -182,16 +202,14 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void Form_Unload() override;
 
 private:
     void buildControls();
     void layOutControls();
     void connectHandlers();
     void Form_Load();
-    void Form_Unload();
     void beep();
 
     // Lists.
@@ -204,6 +222,12 @@ private:
     void cbo保護管材質_Click();
     void cbo保護管材質_Change();
     void cbo許容応力単位_Click();
+    // What the lists govern, without emptying or clearing anything: the
+    // unit lists of the phase (false without a phase), the boxes of the
+    // installation type, the unit of the stress results.
+    bool showPhaseLists();
+    void showInstallationLayout();
+    void showStressUnit();
 
     // Changes of the boxes.
     void txt圧力_Change();
@@ -225,10 +249,8 @@ private:
 
     void moveFocusOnEnter(QWidget *from);
 
-    SheetComboBox *flowUnitList(int phase) const;
-    SheetComboBox *densityUnitList(int phase) const;
-    void takePressureFromBox();
-    void takeTemperatureFromBox();
+    SheetComboBox *flowUnitList(int phase) const { return m_units.flowUnits(phase); }
+    SheetComboBox *densityUnitList(int phase) const { return m_units.densityUnits(phase); }
     void takeDensityFromBox();
     // Puts this sheet's conditions back into the shared process-condition
     // block, which another sheet may have filled meanwhile; the results stay.
@@ -236,7 +258,9 @@ private:
     void showResult(const TwResult &result);
     void setLabelColor(QLabel *label, long long bgr);
 
+    ProcessUnitLists m_units;
     TwResultState m_state;
     bool m_hasResults = false;
     frmToolTip *m_toolTip = nullptr;
+    PickerClientRegistration m_pickers {kThermowellType, this};
 };

@@ -3,17 +3,13 @@
 
 #include "thermowell_sheet_fixture.h"
 
-#include "shell/calc_form.h"
-#include "shell/settings_store.h"
-#include "shell/shell_state.h"
-#include "shell/tag_table.h"
-#include "shell/ui/frm_mdi.h"
-#include "shell/ui/sheet_activation.h"
-#include "shell/ui/sheet_registry.h"
-#include "shell/ui/shell_session.h"
+#include "shell/project_file.h"
+#include "support/main_window_harness.h"
+#include "support/sheet_body_print.h"
 #include "thermowell/ui/thermowell_registration.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QTimer>
 
@@ -26,37 +22,21 @@ protected:
     {
         ThermowellSheetTest::SetUp();
         sheet.reset(); // the main window builds its own
-        ResetTagTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        gMultiWindow = false;
-        RegisterThermowellSheet();
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini")));
-        session = std::make_unique<ShellSession>();
-        window = std::make_unique<frmMDI>(*m_settings, session->documents(), session->commands());
-        session->attach(*window);
-        window->MDIForm_Load();
-        window->show();
+        m_main = std::make_unique<MainWindowHarness>(RegisterThermowellSheet);
+        session = m_main->session.get();
+        window = m_main->window.get();
     }
     void TearDown() override
     {
-        window.reset();
-        session.reset();
-        ClearSheetRegistry();
-        ClearCalcFormRegistry();
-        ResetTagTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
+        m_main.reset();
         ThermowellSheetTest::TearDown();
     }
 
-    FrmTW *thermowell() { return qobject_cast<FrmTW *>(session->activation()->openWindow(kThermowellFormName)); }
+    FrmTW *thermowell() { return m_main->open<FrmTW>(kThermowellFormName); }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ShellSession> session;
-    std::unique_ptr<frmMDI> window;
+    std::unique_ptr<MainWindowHarness> m_main;
+    ShellSession *session = nullptr;
+    frmMDI *window = nullptr;
 };
 
 TEST_F(ThermowellInMainWindowTest, OpensFromTheMenuAndTheButtonAndClosesCleanly)
@@ -117,6 +97,68 @@ TEST_F(ThermowellInMainWindowTest, ActivationPutsTheSheetsConditionsBack)
     QTest::mouseClick(tw->lbl同期振動判定, Qt::LeftButton);
     EXPECT_TRUE(mainDisabled);
     EXPECT_TRUE(window->isEnabled());
+}
+
+QStringList PrintedLines(const FrmTW &sheet)
+{
+    UseTestPrinterMetrics();
+    RecordingPrintTarget target = BodyStartTarget();
+    sheet.PrintTW(target);
+    return PrintedTexts(target);
+}
+
+TEST_F(ThermowellInMainWindowTest, StoredSavedReopenedAndCalledBack)
+{
+    session->activation()->ShowTWForm();
+    target = thermowell();
+    ASSERT_NE(target, nullptr);
+
+    const std::pair<QString, TwSheetEntries> cases[] = {
+        {QStringLiteral("TW-A"), WaterPipeCaseA()}, {QStringLiteral("TW-GAS"), GasPipeCase()},
+        {QStringLiteral("TW-STEAM"), SteamStirredTankCase()}};
+
+    std::vector<QStringList> shown;
+    std::vector<QStringList> printed;
+    for (const auto &[tag, entries] : cases) {
+        enter(entries);
+        target->txtTagNo->setText(tag);
+        calculate();
+        ASSERT_TRUE(target->hasResults()) << tag.toStdString() << sink.texts().join(u'|').toStdString();
+        session->tagList()->cmd追加_Click();
+        shown.push_back(Snapshot(*target));
+        printed.push_back(PrintedLines(*target));
+    }
+    ASSERT_EQ(gTagCount, 3);
+
+    QString error;
+    const std::optional<ProjectData> opened = ParseProjectFile(ProjectFileBytes(gTagData, gTagCount), &error);
+    ASSERT_TRUE(opened.has_value()) << error.toStdString();
+    gTagData = opened->table;
+    session->tagList()->refresh();
+    sink.clear();
+
+    for (int i = 0; i < 3; ++i) {
+        target->cmdデータ消去_Click();
+        session->tagList()->selectRow(i);
+        session->tagList()->cmdTagCall_Click();
+        EXPECT_EQ(Snapshot(*target), shown[std::size_t(i)]) << cases[i].first.toStdString();
+        // The fatigue amplitude is re-derived from the rounded caption of
+        // the random stress, so its last decimal may differ: case A prints
+        // 3 × 1.436 = 4.308 where the calculation printed 4.309.
+        const QString amplitude = QStringLiteral("応力集中を考慮した応力振幅");
+        QStringList lines = PrintedLines(*target);
+        QStringList expected = printed[std::size_t(i)];
+        if (i == 0) {
+            EXPECT_EQ(expected.filter(amplitude), QStringList {amplitude + QString(24, u' ') + QStringLiteral("4.309    N/mm2")});
+            EXPECT_EQ(lines.filter(amplitude), QStringList {amplitude + QString(24, u' ') + QStringLiteral("4.308    N/mm2")});
+        }
+        auto withoutAmplitude = [&](QStringList all) {
+            all.removeIf([&](const QString &line) { return line.startsWith(amplitude); });
+            return all;
+        };
+        EXPECT_EQ(withoutAmplitude(lines), withoutAmplitude(expected)) << cases[i].first.toStdString();
+    }
+    EXPECT_TRUE(sink.requests().empty()) << sink.texts().join(u'|').toStdString();
 }
 
 } // namespace

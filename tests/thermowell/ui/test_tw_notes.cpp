@@ -34,7 +34,7 @@ TEST_F(TwSheetNotes, DragCoefficientNote)
     enter(WaterPipeCaseA());
     calculate();
     QTest::mouseClick(sheet->lbl定常抗力, Qt::LeftButton);
-    ASSERT_EQ(messages(), QStringList {kCaseANote});
+    ASSERT_EQ(sink.texts(), QStringList {kCaseANote});
     EXPECT_EQ(sink.requests()[0].title, QStringLiteral("抗力係数Cd"));
     EXPECT_EQ(sink.requests()[0].icon, MessageIcon::Information);
 

@@ -12,6 +12,7 @@
 #include "properties/material_properties.h"
 #include "properties/steam_properties.h"
 #include "shell/ui/frm_tooltip.h"
+#include "sheet_kit/sheet_look.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -140,24 +141,23 @@ TEST_F(TwSheetAutoFill, SteamProperties)
     }
     EXPECT_EQ(expected[0], PlainNumberText(RoundOff(saturation, 2)));
 
-    // 2 K below saturation is taken, 4 K below refused with a beep.
+    // 2 K below saturation is taken, 4 K below refused (with the beep of the
+    // sheet kit's check).
     sheet->cbo温度単位->select(0);
     sheet->txt温度->setText(PlainNumberText(saturation - 2));
     doubleClick(sheet->txt密度);
-    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+    EXPECT_TRUE(sink.requests().empty()) << sink.texts().join(u'|').toStdString();
     EXPECT_EQ(sheet->txt密度->text(), PlainNumberText(SteamDensity()));
-    EXPECT_EQ(beeps, 0);
 
     sheet->txt密度->clear();
     sheet->txt温度->setText(PlainNumberText(saturation - 4));
     doubleClick(sheet->txt密度);
-    ASSERT_EQ(messages(), QStringList {QStringLiteral("温度が低すぎます。")});
+    ASSERT_EQ(sink.texts(), QStringList {QStringLiteral("温度が低すぎます。")});
     EXPECT_EQ(sink.requests()[0].title, QStringLiteral("蒸気密度推算"));
     EXPECT_TRUE(sheet->txt密度->text().isEmpty());
-    EXPECT_EQ(beeps, 1);
     doubleClick(sheet->txt粘性係数);
     EXPECT_EQ(sink.requests().back().title, QStringLiteral("蒸気粘性係数推算"));
-    EXPECT_EQ(beeps, 2);
+    EXPECT_TRUE(sheet->txt粘性係数->text().isEmpty());
 
     // Liquid and gas open the fluid picker instead.
     sheet->cbo流体->select(kPhaseLiquid);
@@ -171,7 +171,7 @@ TEST_F(TwSheetAutoFill, WellMaterial)
 {
     // The initial "SUS304" is no entry of the list; nor is a typed name.
     doubleClick(sheet->txtヤング率);
-    EXPECT_EQ(messages(), QStringList {QStringLiteral("データベースに登録されていない保護管材質です")});
+    EXPECT_EQ(sink.texts(), QStringList {QStringLiteral("データベースに登録されていない保護管材質です")});
 
     const int sus304 = sheet->cbo保護管材質->findExact(QStringLiteral("SUS304"));
     ASSERT_GE(sus304, 0);
@@ -184,6 +184,10 @@ TEST_F(TwSheetAutoFill, WellMaterial)
     EXPECT_EQ(sheet->txt許容応力->text(),
               PlainNumberText(RoundOff(EstMaterialAllowStress(sus304).value() * 9.80665, 1)));
     EXPECT_TRUE(messages().isEmpty());
+    // The shipped tables have no allowable-stress fits yet: the range
+    // message, and the box stays empty rather than "0".
+    EXPECT_TRUE(sheet->txt許容応力->text().isEmpty());
+    EXPECT_EQ(sink.texts().size(), 1);
 
     // A fit of 14 kgf/mm² is 137.3 N/mm².
     QString saved[6];
@@ -214,17 +218,17 @@ TEST_F(TwSheetAutoFill, WellMaterial)
     for (SheetTextBox *b : {sheet->txt保護管密度, sheet->txtヤング率, sheet->txt許容応力})
         EXPECT_TRUE(b->text().isEmpty());
     doubleClick(sheet->txt保護管密度);
-    EXPECT_EQ(messages(), QStringList {QStringLiteral("データベースに登録されていない保護管材質です")});
+    EXPECT_EQ(sink.texts(), QStringList {QStringLiteral("データベースに登録されていない保護管材質です")});
 }
 
 TEST_F(TwSheetAutoFill, Pickers)
 {
     // The shape factor needs the root diameter.
     doubleClick(sheet->txt応力集中係数);
-    EXPECT_EQ(messages(), QStringList {QStringLiteral("保護管根元外径データが入力されていません｡")});
+    EXPECT_EQ(sink.texts(), QStringList {QStringLiteral("保護管根元外径データが入力されていません｡")});
     sheet->txt根元外径->setText(QStringLiteral("0"));
     QTest::mouseClick(sheet->lbl応力集中, Qt::LeftButton);
-    EXPECT_EQ(messages().size(), 2);
+    EXPECT_EQ(sink.texts().size(), 2);
     EXPECT_EQ(shapeFactorOpened, 0);
 
     sheet->txt根元外径->setText(QStringLiteral("20"));
@@ -354,7 +358,7 @@ TEST_F(TwSheetCalculation, CaseATypedIntoTheSheet)
 {
     enter(WaterPipeCaseA());
     calculate();
-    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+    EXPECT_TRUE(sink.requests().empty()) << sink.texts().join(u'|').toStdString();
     ASSERT_TRUE(sheet->hasResults());
     EXPECT_EQ(sheet->lbl流速R->text(), QStringLiteral("2.03"));
     EXPECT_EQ(sheet->lblレイノルズ数R->text(), QStringLiteral("40,473"));
@@ -400,7 +404,7 @@ TEST_F(TwSheetCalculation, AFailedReadLeavesNoResults)
     ASSERT_TRUE(sheet->hasResults());
     sheet->txt密度->setText(QStringLiteral("0"));
     calculate();
-    EXPECT_EQ(messages(), QStringList {QStringLiteral("データが変ですょ。 入力データを修正して下さい。")});
+    EXPECT_EQ(sink.texts(), QStringList {QStringLiteral("データが変ですょ。 入力データを修正して下さい。")});
     EXPECT_FALSE(sheet->hasResults());
     EXPECT_TRUE(sheet->lbl流速R->text().isEmpty());
 }

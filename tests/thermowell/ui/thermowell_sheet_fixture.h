@@ -1,22 +1,22 @@
 #pragma once
 
 // The thermowell sheet over the shipped reference data, copied into a
-// temporary program folder; every message is recorded, beeps are counted and
-// the pickers are doubles that record what the sheet asked for.
+// temporary program folder; every message is recorded, the sheet's own beeps
+// are counted, and the fluid, pipe-size and stress-factor pickers are doubles
+// that record what the sheet asked for.
 
 #include "../thermowell_fixture.h"
-#include "common/app_paths.h"
 #include "common/message_box.h"
+#include "properties/picker_client.h"
 #include "properties/process_conditions.h"
 #include "properties/property_request.h"
-#include "properties/reference_loading.h"
 #include "properties/reference_tables.h"
+#include "sheet_window_test.h"
+#include "support/sheet_test_support.h"
 #include "thermowell/ui/frm_tw.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,100 +26,59 @@
 #include <memory>
 #include <vector>
 
-class ThermowellSheetTest : public ::testing::Test
+class ThermowellSheetTest : public SheetWindowTest<FrmTW>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_dir = std::make_unique<QTemporaryDir>();
-        const QDir source(QStringLiteral(ORVEL_SOURCE_DATA_DIR));
-        for (const QString &name : source.entryList({QStringLiteral("*.dat")}, QDir::Files))
-            QFile::copy(source.filePath(name), QDir(s_dir->path()).filePath(name));
-        gAppPath = s_dir->path();
-        RecordingMessageSink quiet;
-        ResetReferenceTables();
-        const LoadResult loaded = LoadAllReferenceData();
-        ASSERT_TRUE(loaded.ok) << loaded.message.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        ResetReferenceTables();
-        s_dir.reset();
-    }
-
     void SetUp() override
     {
         ResetProcessConditions();
         gPropRequest.clear();
         installHooks();
-        sheet = std::make_unique<FrmTW>();
+        openSheet();
         QObject::connect(sheet.get(), &FrmTW::beeped, [this] { ++beeps; });
-        sheet->show();
-        QApplication::setActiveWindow(sheet.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
-        sink.clear();
         phases.clear();
     }
     void TearDown() override
     {
         sheet.reset();
         SetThermowellSheetHooks({});
+        ClearPickerOpeners();
     }
 
     // Doubles of the main window's pickers: each records its opening; the
-    // pickers write what the test queued.
+    // pipe-size and stress-factor pickers read and write the sheet that asked
+    // as the real ones do, and write what the test queued.
     void installHooks()
     {
         ThermowellSheetHooks hooks;
         hooks.showFluidPicker = [this] { ++fluidPickerOpened; };
         hooks.phaseChanged = [this](std::int16_t phase) { phases.push_back(phase); };
         hooks.unloaded = [this] { ++unloadedCalls; };
-        hooks.showPipePicker = [this] {
-            ++pipePickerOpened;
-            if (!pickedPipe.isEmpty())
-                sheet->setPickedText(QStringLiteral("txt配管内径"), pickedPipe);
-        };
-        hooks.showShapeFactor = [this] {
-            ++shapeFactorOpened;
-            rootSeenByShapeFactor = sheet->pickerBoxText(QStringLiteral("txt根元外径"));
-            if (!pickedFactor.isEmpty())
-                sheet->setPickedText(QStringLiteral("txt応力集中係数"), pickedFactor);
-        };
         SetThermowellSheetHooks(std::move(hooks));
+        RegisterPickerOpener(PickerKind::PipeSize, [this](const PickerRequest &request) {
+            ++pipePickerOpened;
+            if (PickerClient *client = PickerClientOf(request.calcType); client && !pickedPipe.isEmpty())
+                client->setPickedText(PickedBox::kPipeInnerDiameter, pickedPipe);
+        });
+        RegisterPickerOpener(PickerKind::StressFactor, [this](const PickerRequest &request) {
+            ++shapeFactorOpened;
+            PickerClient *client = PickerClientOf(request.calcType);
+            if (!client)
+                return;
+            rootSeenByShapeFactor = client->pickerBoxText(PickedBox::kRootDiameter);
+            if (!pickedFactor.isEmpty())
+                client->setPickedText(PickedBox::kStressFactor, pickedFactor);
+        });
     }
 
-    // Types text into a box key by key, as the user would.
-    static void type(QWidget *box, const QString &text)
-    {
-        box->setFocus();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, c.isLetterOrNumber() && c.unicode() < 128 ? int(c.toUpper().unicode()) : 0,
-                            Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &press);
-            QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &release);
-        }
-    }
-    static void doubleClick(QWidget *w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton);
-        QTest::mouseDClick(w, Qt::LeftButton);
-    }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const MessageRequest &r : sink.requests())
-            texts << r.text;
-        return texts;
-    }
+    static void type(QWidget *box, const QString &text) { TypeKeys(box, text); }
+    static void doubleClick(QWidget *w) { DoubleClickAsUser(w); }
     // The sheet the helpers below drive: the test's own, or target.
     FrmTW &current() { return target ? *target : *sheet; }
     // Types a case of the calculation tests into the sheet.
     void enter(const TwSheetEntries &e);
     void calculate() { current().cmd計算->click(); }
 
-    RecordingMessageSink sink {MessageAnswer::Ok};
-    std::unique_ptr<FrmTW> sheet;
     FrmTW *target = nullptr;
     int beeps = 0;
     int fluidPickerOpened = 0;
@@ -130,10 +89,26 @@ protected:
     QString pickedPipe;
     QString pickedFactor;
     QString rootSeenByShapeFactor;
-
-private:
-    static inline std::unique_ptr<QTemporaryDir> s_dir;
 };
+
+// Everything a user sees on the sheet: boxes, the selections of the lists on
+// view, captions with their colours and tips, and what is shown.
+inline QStringList Snapshot(const FrmTW &sheet)
+{
+    QStringList state;
+    for (const SheetTextBox *box : sheet.findChildren<SheetTextBox *>())
+        state << box->objectName() + u'=' + box->text();
+    for (const SheetComboBox *combo : sheet.findChildren<SheetComboBox *>())
+        if (combo->isVisibleTo(&sheet))
+            state << combo->objectName() + u'=' + QString::number(combo->currentIndex()) + u'|' + combo->currentText();
+    for (const QLabel *label : sheet.findChildren<QLabel *>())
+        if (!label->objectName().isEmpty())
+            state << label->objectName() + u'=' + label->text() + u'|'
+                         + label->palette().color(QPalette::WindowText).name() + u'|' + label->toolTip()
+                         + (label->isVisibleTo(&sheet) ? u'+' : u'-');
+    state.sort();
+    return state;
+}
 
 inline void ThermowellSheetTest::enter(const TwSheetEntries &e)
 {

@@ -1,0 +1,84 @@
+// The calculation sheet of the temperature-element sheet: the body that the
+// print pipeline prints inside its frame, from the sheet as it stands.
+
+#include "shell/ui/print_pipeline.h"
+#include "shell/ui/print_target.h"
+#include "sheet_kit/sheet_body_printer.h"
+#include "thermowell/temp_element.h"
+#include "thermowell/ui/frm_te.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr int kHeadingColumn = 13;
+constexpr int kLineColumn = 18;
+constexpr int kTableHeadingColumn = 27;
+constexpr int kTableColumn = 30;
+
+// w − n blanks before a value of n characters (none when it is longer).
+QString RightAligned(const QString &value, int width)
+{
+    return AlignedValue(QString(), width, value);
+}
+
+} // namespace
+
+void FrmTE::printTC(PrintTarget &target) const
+{
+    auto at = [&](int column, const QString &text) {
+        target.tab(column);
+        target.print(text);
+    };
+    auto bodyFont = [&] { target.setFontSize(11.0 * gPrintScale); };
+
+    target.setFontUnderline(true);
+    target.print(QStringLiteral("ＴＨＥＲＭＯ－ＥＬＥＭＥＮＴ　ＣＡＬＣＵＬＡＴＩＯＮ ＳＨＥＥＴ"));
+    target.setFontUnderline(false);
+    target.setCurrentY(SheetFrame::kBodyTop + 7.0 * gLineHeight);
+    at(kHeadingColumn, QStringLiteral("入 力 デ ー タ"));
+    bodyFont();
+    target.print();
+
+    const std::pair<QString, QString> inputs[] = {
+        {QStringLiteral("Ｔａｇ． Ｎｏ． ") + Spaces(28), txtTagNo->text()},
+        {QStringLiteral("用          途") + Spaces(30), txt用途->text()},
+        {QStringLiteral("計器ケーカー  ") + Spaces(30), txtMaker->text()},
+        {QStringLiteral("計  器  型  式") + Spaces(30), txtModel->text()},
+        {QStringLiteral("測 温 体 種 類") + Spaces(30), lblCouple->text()},
+    };
+    for (const auto &[label, value] : inputs) {
+        at(kLineColumn, label + value);
+        PrintSpacer(target, 10);
+    }
+
+    target.print();
+    target.print();
+    at(kHeadingColumn, QStringLiteral("計 算 結 果"));
+    bodyFont();
+    target.print();
+
+    target.setFontUnderline(true);
+    at(kTableHeadingColumn,
+       QStringLiteral("   指示(%)     　温度(℃）　　　 ") + Label2[2]->text() + QStringLiteral("       "));
+    target.setFontUnderline(false);
+    PrintSpacer(target, 6);
+    for (std::size_t i = 0; i < lbl指示.size(); ++i) {
+        at(kTableColumn, RightAligned(lbl指示[i]->text(), 4) + RightAligned(lbl温度[i]->text(), 17)
+                             + RightAligned(lblTE出力[i]->text(), 17));
+        PrintSpacer(target, 10);
+    }
+    PrintSpacer(target, 32);
+
+    // The conversion only with its temperature: a loaded tag has none, and
+    // would otherwise print another tag's output.
+    if (lblTemp->text().isEmpty())
+        return;
+    target.setFontUnderline(true);
+    at(kTableColumn, IsResistanceThermometer(m_sensorType)
+                         ? QStringLiteral(" 抵抗値(Ω）　　　　　　　　　温度(℃)")
+                         : QStringLiteral("起電力(μＶ）　　　　　　　　 温度(℃)"));
+    target.setFontUnderline(false);
+    PrintSpacer(target, 10);
+    target.print(RightAligned(txtEMF->text(), 37) + RightAligned(lblTemp->text(), 28));
+}

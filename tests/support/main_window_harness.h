@@ -1,0 +1,65 @@
+#pragma once
+// The main window as the program builds it, for a sheet's tests in the main
+// window: the sheets registered first (the activation reads the registry
+// when it is built), a settings file of its own, an empty tag table; all of
+// it undone when the harness goes.
+#include "shell/calc_form.h"
+#include "shell/settings_store.h"
+#include "shell/shell_state.h"
+#include "shell/tag_table.h"
+#include "shell/ui/frm_mdi.h"
+#include "shell/ui/frm_tag_list.h"
+#include "shell/ui/sheet_activation.h"
+#include "shell/ui/sheet_registry.h"
+#include "shell/ui/shell_session.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class MainWindowHarness
+{
+public:
+    explicit MainWindowHarness(const std::function<void()> &registerSheets)
+    {
+        ResetTagTable();
+        gCalcType.clear();
+        gActiveFormName.clear();
+        gMultiWindow = false;
+        registerSheets();
+        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini")));
+        session = std::make_unique<ShellSession>();
+        window = std::make_unique<frmMDI>(*m_settings, session->documents(), session->commands());
+        session->attach(*window);
+        window->MDIForm_Load();
+        window->show();
+    }
+    ~MainWindowHarness()
+    {
+        window.reset();
+        session.reset();
+        ClearSheetRegistry();
+        ClearCalcFormRegistry();
+        ResetTagTable();
+        gCalcType.clear();
+        gActiveFormName.clear();
+        gMultiWindow = false;
+    }
+    MainWindowHarness(const MainWindowHarness &) = delete;
+    MainWindowHarness &operator=(const MainWindowHarness &) = delete;
+
+    // The open window of a sheet, as its class, or nullptr.
+    template<typename Sheet>
+    Sheet *open(const QString &formName) const
+    {
+        return qobject_cast<Sheet *>(session->activation()->openWindow(formName));
+    }
+
+    std::unique_ptr<ShellSession> session;
+    std::unique_ptr<frmMDI> window;
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsStore> m_settings;
+};

@@ -1,0 +1,106 @@
+// The temperature-element sheet as a child window of the main window,
+// registered as the program registers it.
+
+#include "te_sheet_fixture.h"
+
+#include "properties/process_conditions.h"
+#include "shell/project_file.h"
+#include "support/main_window_harness.h"
+#include "thermowell/ui/temp_element_registration.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+
+namespace {
+
+// Everything a user sees on the sheet.
+QStringList Snapshot(const FrmTE &sheet)
+{
+    QStringList state;
+    for (const SheetTextBox *box : sheet.findChildren<SheetTextBox *>())
+        state << box->objectName() + u'=' + box->text();
+    for (const QLabel *label : sheet.findChildren<QLabel *>())
+        if (!label->objectName().isEmpty())
+            state << label->objectName() + u'=' + label->text();
+    state << QStringLiteral("type=%1").arg(sheet.sensorType());
+    state.sort();
+    return state;
+}
+
+class TempElementInMainWindowTest : public TempElementSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        TempElementSheetTest::SetUp();
+        sheet.reset(); // the main window builds its own
+        m_main = std::make_unique<MainWindowHarness>(RegisterTempElementSheet);
+        session = m_main->session.get();
+        window = m_main->window.get();
+    }
+    void TearDown() override
+    {
+        m_main.reset();
+        TempElementSheetTest::TearDown();
+    }
+
+    FrmTE *te() { return m_main->open<FrmTE>(kTempElementFormName); }
+
+    std::unique_ptr<MainWindowHarness> m_main;
+    ShellSession *session = nullptr;
+    frmMDI *window = nullptr;
+};
+
+TEST_F(TempElementInMainWindowTest, OpensFromTheMenuAndTheButtonAndClosesCleanly)
+{
+    QAction *menu = window->menuItem(QStringLiteral("mnuTC"));
+    QAction *button = window->toolbarButton(15);
+    ASSERT_TRUE(menu->isEnabled());
+    ASSERT_TRUE(button->isEnabled());
+    gFluidPhase = kPhaseGas; // another sheet's
+
+    menu->trigger();
+    ASSERT_NE(te(), nullptr);
+    EXPECT_EQ(gCalcType, QStringLiteral("測温体"));
+    EXPECT_EQ(gActiveFormName, QStringLiteral("frmTE"));
+    EXPECT_EQ(gFluidPhase, kPhaseGas);
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_FALSE(button->isEnabled());
+
+    session->activation()->childWindow(kTempElementFormName)->close();
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(gCalcType.isEmpty());
+
+    button->trigger();
+    EXPECT_NE(te(), nullptr);
+}
+
+TEST_F(TempElementInMainWindowTest, StoredSavedReopenedAndCalledBack)
+{
+    session->activation()->ShowTEForm();
+    FrmTE *sheet = te();
+    ASSERT_NE(sheet, nullptr);
+    EnterTypeK(*sheet);
+    sheet->optTC[kTeJPt100]->click();
+    sheet->txtScale[1]->setText(QStringLiteral("500"));
+    sheet->cmd計算->click();
+    session->tagList()->cmd追加_Click();
+    const QStringList shown = Snapshot(*sheet);
+    ASSERT_EQ(gTagCount, 1);
+
+    QString error;
+    const std::optional<ProjectData> opened = ParseProjectFile(ProjectFileBytes(gTagData, gTagCount), &error);
+    ASSERT_TRUE(opened.has_value()) << error.toStdString();
+    gTagData = opened->table;
+    session->tagList()->refresh();
+
+    sheet->cmdInitialize_Click();
+    sheet->optTC[kTeB]->click();
+    session->tagList()->selectRow(0);
+    session->tagList()->cmdTagCall_Click();
+    EXPECT_EQ(Snapshot(*sheet), shown);
+    EXPECT_TRUE(sink.requests().empty()) << sink.texts().join(u'|').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+// The temperature-element sheet stored as a TempElementRecord and loaded
+// back.
+
+#include "te_sheet_fixture.h"
+
+namespace {
+
+using namespace TempElementField;
+using TeRecord = TempElementSheetTest;
+
+Array2<QString> EmptyTable()
+{
+    return Array2<QString>({{{0, 300}, {0, 50}}}, QString());
+}
+
+TEST_F(TeRecord, FieldsOverAnotherRecord)
+{
+    enterTypeK();
+    sheet->cmd計算->click();
+    Array2<QString> table = EmptyTable();
+    for (int f = 0; f <= 50; ++f)
+        table(1, f) = QStringLiteral("old %1").arg(f);
+    gDataModified = false;
+    sheet->addTC(table, 1);
+
+    QStringList expected = {"TE-101", "反応器温度", "オルヴェル計器", "TR-2000", "0", "100", "", " 4"};
+    for (int i = 0; i <= 10; ++i)
+        expected << QStringLiteral("%1.0").arg(10 * i);
+    expected << kTypeKEmf0To100;
+    for (int f = 30; f <= 49; ++f)
+        expected << QString();
+    expected << QStringLiteral("測温体");
+    EXPECT_EQ(TagRowFields(table, 1), expected);
+
+    // Before any calculation the table fields stay empty.
+    sheet->ClearTable();
+    sheet->addTC(table, 1);
+    for (int f = TableTemp; f <= TableOutput + 10; ++f)
+        EXPECT_TRUE(table(1, f).isEmpty()) << f;
+
+    ResetTagTable();
+    std::int16_t row = 1;
+    sheet->addRecord(row);
+    EXPECT_TRUE(gDataModified);
+    ResetTagTable();
+}
+
+TEST_F(TeRecord, ALoadShowsTheStoredTableWithoutCalculating)
+{
+    Array2<QString> table = EmptyTable();
+    table(1, TagNo) = QStringLiteral("TE-7");
+    table(1, ScaleLow) = QStringLiteral("0");
+    table(1, ScaleHigh) = QStringLiteral("100");
+    table(1, SensorTypeIdx) = QStringLiteral(" 4");
+    table(1, TableTemp + 5) = QStringLiteral("50.0");
+    table(1, TableOutput + 5) = QStringLiteral("9,999"); // as stored, not recalculated
+    table(1, RecordType) = kTempElementType;
+    sheet->txtEMF->setText(QStringLiteral("397"));
+    sheet->cmd計算->click();
+
+    sheet->GetTC(table, 1);
+    EXPECT_TRUE(sink.requests().empty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(sheet->sensorType(), kTeK);
+    EXPECT_TRUE(sheet->optTC[kTeK]->isChecked());
+    EXPECT_EQ(sheet->lblCouple->text(), QStringLiteral("Ｋ熱電対(CA)(JIS C 1602-1995)"));
+    EXPECT_EQ(sheet->Label2[2]->text(), QStringLiteral("起電力(μV)"));
+    EXPECT_EQ(sheet->lblTE出力[5]->text(), QStringLiteral("9,999"));
+    EXPECT_TRUE(sheet->lblTE出力[4]->text().isEmpty());
+    EXPECT_EQ(sheet->txtScale[1]->text(), QStringLiteral("100"));
+    EXPECT_EQ(sheet->txtEMF->text(), QStringLiteral("397"));
+    EXPECT_TRUE(sheet->lblTemp->text().isEmpty());
+
+    // A stored sheet loads back as it was.
+    Array2<QString> again = EmptyTable();
+    sheet->addTC(again, 1);
+    EXPECT_EQ(TagRowFields(again, 1), TagRowFields(table, 1));
+
+    // A row of another type loads nothing.
+    table(1, RecordType) = QStringLiteral("TW");
+    table(1, TagNo) = QStringLiteral("TW-1");
+    sheet->GetTC(table, 1);
+    EXPECT_EQ(sheet->txtTagNo->text(), QStringLiteral("TE-7"));
+}
+
+TEST_F(TeRecord, ADamagedTypeKeepsTheCurrentOneAndIsNamed)
+{
+    sheet->optTC[kTePt100]->click();
+    for (const char *stored : {"x", " 10", "-1"}) {
+        sink.clear();
+        Array2<QString> table = EmptyTable();
+        table(1, TagNo) = QStringLiteral("TE-BAD");
+        table(1, Maker) = QStringLiteral("オルヴェル計器");
+        table(1, SensorTypeIdx) = QString::fromLatin1(stored);
+        table(1, TableTemp) = QStringLiteral("0.0");
+        table(1, RecordType) = kTempElementType;
+        sheet->GetTC(table, 1);
+        ASSERT_EQ(sink.requests().size(), 1u) << stored;
+        EXPECT_TRUE(sink.requests()[0].text.contains(QStringLiteral("TE-BAD")));
+        EXPECT_TRUE(sink.requests()[0].text.contains(QStringLiteral("SensorTypeIdx")));
+        EXPECT_EQ(sheet->sensorType(), kTePt100) << stored;
+        EXPECT_TRUE(sheet->optTC[kTePt100]->isChecked());
+        EXPECT_EQ(sheet->txtMaker->text(), QStringLiteral("オルヴェル計器"));
+        EXPECT_EQ(sheet->lbl温度[0]->text(), QStringLiteral("0.0"));
+    }
+}
+
+} // namespace
