@@ -1,6 +1,9 @@
 #include "cable_duct/ui/frm_cable.h"
 
 #include "cable_duct/ui/cable_sheet_controls.h"
+#include "cable_duct/ui/frm_data_input.h"
+#include "cable_duct/ui/frm_duct_draw.h"
+#include "cable_duct/ui/frm_set_duct_size.h"
 #include "common/calc_error.h"
 #include "common/message_box.h"
 #include "common/vb_color.h"
@@ -94,7 +97,10 @@ FrmCable::FrmCable(QWidget *parent)
     Form_Load();
 }
 
-FrmCable::~FrmCable() = default;
+FrmCable::~FrmCable()
+{
+    closeDialogs();
+}
 
 QString FrmCable::tagNo() const
 {
@@ -392,6 +398,15 @@ void FrmCable::Form_Activate()
 void FrmCable::Form_Unload()
 {
     gCalcType.clear();
+    closeDialogs();
+}
+
+void FrmCable::closeDialogs()
+{
+    // The size dialog goes too: it would write into a sheet that is gone.
+    for (const QPointer<QDialog> &dialog : {m_cableEntry, m_ductDrawing, m_sizeDialog})
+        if (dialog)
+            dialog->close();
 }
 
 void FrmCable::changeEvent(QEvent *event)
@@ -544,6 +559,11 @@ void FrmCable::txtSpan_Change()
 
 void FrmCable::txt本数_Change(int row)
 {
+    clearCableResults(row);
+}
+
+void FrmCable::clearCableResults(int row)
+{
     const auto k = std::size_t(row);
     lblTotalArea[k]->clear();
     lblWeight1[k]->clear();
@@ -599,14 +619,73 @@ void FrmCable::rowLabel_MouseUp(int row, Qt::MouseButton button)
     }
 }
 
-void FrmCable::ShowCableEntry()
+CableRowEntry FrmCable::cableRow(int row) const
 {
+    const auto k = std::size_t(row);
+    return {lblCable[k]->text(),    lbl芯数[k]->text(),       lblSize[k]->text(),
+            lblCableDia[k]->text(), lblUnitWeight[k]->text(), txt本数[k]->text()};
 }
 
-void FrmCable::ShowDuctDrawing(DrawingOwner)
+void FrmCable::setCableRow(int row, const CableRowEntry &entry)
 {
+    const auto k = std::size_t(row);
+    lblCable[k]->setText(entry[0]);
+    lbl芯数[k]->setText(entry[1]);
+    lblSize[k]->setText(entry[2]);
+    lblCableDia[k]->setText(entry[3]);
+    lblUnitWeight[k]->setText(entry[4]);
+    txt本数[k]->setText(entry[5]);
+    clearCableResults(row);
+}
+
+void FrmCable::MarkCableRow(int row, bool highlighted)
+{
+    if (row < 0 || row > kLastCableRow)
+        return;
+    const auto k = std::size_t(row);
+    const QColor text = highlighted ? Qt::white : Qt::black;
+    lblBackScreen[k]->setAutoFillBackground(highlighted);
+    lblBackScreen[k]->update();
+    QPalette box = txt本数[k]->palette();
+    box.setColor(QPalette::Base, highlighted ? ColorFromBgr(0xC00000) : QColor(Qt::white));
+    txt本数[k]->setPalette(box);
+    for (QWidget *widget : {static_cast<QWidget *>(Label5[k]), static_cast<QWidget *>(lblCable[k]),
+                            static_cast<QWidget *>(lbl芯数[k]), static_cast<QWidget *>(lblSize[k]),
+                            static_cast<QWidget *>(lblCableDia[k]), static_cast<QWidget *>(lblUnitWeight[k]),
+                            static_cast<QWidget *>(txt本数[k]), static_cast<QWidget *>(lblTotalArea[k]),
+                            static_cast<QWidget *>(lblWeight1[k]), static_cast<QWidget *>(lblTotalWeight[k])})
+        SetTextColor(widget, text);
+}
+
+void FrmCable::ShowCableEntry()
+{
+    if (m_cableEntry && m_cableEntry->isVisible())
+        return;
+    auto *dialog = new FrmDataInput(*this, window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_cableEntry = dialog;
+    dialog->show();
+}
+
+void FrmCable::ShowDuctDrawing(DrawingOwner owner)
+{
+    if (m_ductDrawing && m_ductDrawing->isVisible())
+        return;
+    auto *drawing = new FrmDuctDraw(owner == DrawingOwner::MainWindow ? window() : nullptr);
+    drawing->setAttribute(Qt::WA_DeleteOnClose);
+    m_ductDrawing = drawing;
+    drawing->show();
 }
 
 void FrmCable::ShowDuctSizeDialog()
 {
+    if (m_sizeDialog && m_sizeDialog->isVisible()) {
+        m_sizeDialog->raise();
+        m_sizeDialog->activateWindow();
+        return;
+    }
+    auto *dialog = new FrmSetDuctSize(*this, window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_sizeDialog = dialog;
+    dialog->show();
 }

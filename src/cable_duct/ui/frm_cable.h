@@ -21,6 +21,7 @@ class CableRowLabel;
 class CableSheetBox;
 class DuctFrame;
 class PrintTarget;
+class QDialog;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -32,6 +33,10 @@ inline const QString kCableDuctType = QStringLiteral("CableDuct");
 
 template<typename T>
 using CableRowArray = std::array<T *, kCableRowCount>;
+
+// The six texts of a cable row the cable entry dialog edits: type, cores,
+// nominal size, finished outer diameter, approximate weight, count.
+using CableRowEntry = std::array<QString, 6>;
 
 class FrmCable : public QWidget, public CalcForm
 {
@@ -63,6 +68,14 @@ public:
     // The deflection's text colour (blue-green-red number) as a record
     // stores it.
     long long deflectionColor() const { return m_deflectionColor; }
+
+    // The texts of a cable row, and writing them as the cable entry dialog
+    // does: the row's results and what depends on the cables are emptied.
+    CableRowEntry cableRow(int row) const;
+    void setCableRow(int row, const CableRowEntry &entry);
+    // Highlights a row (dark blue back, white texts) while the cable entry
+    // dialog edits it, or takes the highlight away.
+    void MarkCableRow(int row, bool highlighted);
 
     // Where a click on the sheet leads (the cable entry dialog for
     // gCableRow, the duct drawing, the duct size dialog).
@@ -134,6 +147,14 @@ private:
     void showDuctCheck(const DuctCheckResult &check);
     void showCableRows(const CableRowsResult &rows);
 
+    // Empties a row's results, the totals, the fill ratio and the
+    // deflection: the cables changed.
+    void clearCableResults(int row);
+    void closeDialogs();
+
     CableDuctWork m_work;
     long long m_deflectionColor = kDeflectionInitialColor;
+    QPointer<QDialog> m_cableEntry;
+    QPointer<QDialog> m_ductDrawing;
+    QPointer<QDialog> m_sizeDialog;
 };

@@ -94,3 +94,29 @@ TEST_F(CableInMainWindowTest, OpensFromItsMenuItemAndButton)
     EXPECT_NE(cable(), nullptr);
     EXPECT_EQ(gCalcType, QStringLiteral("CableDuct"));
 }
+
+TEST_F(CableInMainWindowTest, TheEntryDialogAndTheDrawingHoldTheProgramWhileOpen)
+{
+    session->activation()->ShowCableForm();
+    FrmCable *sheet = cable();
+    ASSERT_NE(sheet, nullptr);
+    QTest::mouseClick(sheet->lblCable[0], Qt::LeftButton);
+    QWidget *entry = QApplication::activeModalWidget();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->objectName(), QStringLiteral("frmDataInput"));
+    EXPECT_EQ(entry->parentWidget(), window.get());
+    entry->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(window->isEnabled());
+
+    QTest::mouseClick(sheet->lblCable[0], Qt::RightButton);
+    QWidget *drawing = QApplication::activeModalWidget();
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->objectName(), QStringLiteral("frmDuctDraw"));
+    // Closing the sheet closes the drawing and frees the program.
+    session->activation()->childWindow(kCableFormName)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(window->isEnabled());
+}
