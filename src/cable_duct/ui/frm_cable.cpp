@@ -331,6 +331,8 @@ void FrmCable::layOutControls()
     page->addLayout(grid);
     page->addWidget(buildDuctFrame());
     page->addStretch(1);
+    // The fixed grid sets the sheet's least size before it is first shown.
+    page->activate();
 }
 
 void FrmCable::connectHandlers()
@@ -505,6 +507,14 @@ void FrmCable::showDuctCheck(const DuctCheckResult &check)
     showDeflection(check.deflection, check.overLimit ? kDeflectionRed : kDeflectionBlack, check.overLimit);
 }
 
+void FrmCable::clearDeflection()
+{
+    // No verdict stays without its value; a sheet not yet checked keeps the
+    // label's own colour.
+    showDeflection(QString(), m_deflectionColor == kDeflectionInitialColor ? kDeflectionInitialColor : kDeflectionBlack,
+                   false);
+}
+
 void FrmCable::showDeflection(const QString &text, long long color, bool overLimit)
 {
     m_deflectionColor = color;
@@ -554,7 +564,7 @@ void FrmCable::txtSpan_Change()
         label->clear();
     lblSumWeight->clear();
     lblDuctWeight->clear();
-    showDeflection(QString(), kDeflectionBlack, false);
+    clearDeflection();
 }
 
 void FrmCable::txt本数_Change(int row)
@@ -570,7 +580,7 @@ void FrmCable::clearCableResults(int row)
     lblTotalWeight[k]->clear();
     for (QLabel *label : {lblSumArea, lblUnitWeightSub, lblSumWeight, lbl占積率})
         label->clear();
-    showDeflection(QString(), kDeflectionBlack, false);
+    clearDeflection();
 }
 
 // ---------------------------------------------------------------------------

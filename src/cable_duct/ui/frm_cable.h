@@ -9,6 +9,8 @@
 
 #include "cable_duct/cable_duct_calc.h"
 #include "cable_duct/cable_row_state.h"
+#include "cable_duct/duct_record.h"
+#include "common/bounded_array.h"
 #include "shell/calc_form.h"
 
 #include <QPointer>
@@ -49,6 +51,23 @@ public:
     // the top right of the sheet.
     QString calcType() const override { return kCableDuctType; }
     QString tagNo() const override;
+    bool printsSheet() const override { return true; }
+    void printSheet(PrintTarget &target) override { PrintCableList(target); }
+
+    // The sheet as a duct record, and stored as duct `duct` of a table of
+    // the shape of gDuctData.
+    DuctRecord ductRecord() const;
+    void addCableDuct(Array2<QString> &table, int duct) const;
+    // Fills the sheet from duct gDuctIndex of gDuctData.
+    void GetCableDuctData();
+    // Fills the sheet from a duct of a table: no duct check runs and no
+    // handler; the weights are recomputed from the rows, the working values
+    // follow the loaded boxes. A field that cannot be loaded is named in one
+    // message.
+    void loadCableDuct(const Array2<QString> &table, int duct);
+
+    // The calculation sheet's body.
+    void PrintCableList(PrintTarget &target) const;
 
     // The sheet became active: its type and window name.
     void Form_Activate();
@@ -144,6 +163,8 @@ private:
 
     // The deflection label: its text, text colour and both tooltips.
     void showDeflection(const QString &text, long long color, bool overLimit);
+    // Empties the deflection when what it depends on changed.
+    void clearDeflection();
     void showDuctCheck(const DuctCheckResult &check);
     void showCableRows(const CableRowsResult &rows);
 

@@ -113,6 +113,7 @@ void FrmDataInput::buildControls()
     columns->addWidget(entries, 2);
     page->addLayout(columns, 1);
     page->addLayout(buttons);
+    page->activate();
     resize(720, 360);
 }
 

@@ -81,5 +81,6 @@ FrmDuctDraw::FrmDuctDraw(QWidget *parent)
     auto *page = new QHBoxLayout(this);
     page->addLayout(left);
     page->addLayout(right, 1);
+    page->activate();
     resize(620, 430);
 }

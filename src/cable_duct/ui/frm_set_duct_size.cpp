@@ -52,6 +52,7 @@ FrmSetDuctSize::FrmSetDuctSize(FrmCable &sheet, QWidget *parent)
     auto *page = new QVBoxLayout(this);
     page->addLayout(grid);
     page->addLayout(buttons);
+    page->activate();
 
     connect(cmdOK, &QPushButton::clicked, this, &FrmSetDuctSize::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmSetDuctSize::cmdCancel_Click);
