@@ -24,17 +24,17 @@ void calculate(benchmark::State &state, const PressLossEntries &entries)
 
 void BM_PressLossLiquid(benchmark::State &state)
 {
-    calculate(state, WaterCase());
+    calculate(state, WaterPressLossCase());
 }
 
 void BM_PressLossGasMarch(benchmark::State &state)
 {
-    calculate(state, GasCase());
+    calculate(state, GasPressLossCase());
 }
 
 void BM_PressLossSteamMarch(benchmark::State &state)
 {
-    calculate(state, SteamCase());
+    calculate(state, SteamPressLossCase());
 }
 
 } // namespace

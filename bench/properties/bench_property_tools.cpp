@@ -1,11 +1,13 @@
 // The calculations behind the property tools, over the shipped data beside
-// the program: the pipe weight table of a schedule with one stress factor.
+// the program: the pipe weight table of a schedule with one stress factor,
+// and one unit conversion with its formatting.
 #include "common/app_paths.h"
 #include "common/message_box.h"
 #include "properties/pipe_weight.h"
 #include "properties/reference_loading.h"
 #include "properties/reference_tables.h"
 #include "properties/stress_factor.h"
+#include "properties/unit_table_editing.h"
 
 #include <QCoreApplication>
 
@@ -25,6 +27,11 @@ bool loadShippedData(benchmark::State &state)
     return true;
 }
 
+int indexOf(const QStringList &names, const QString &name)
+{
+    return int(names.indexOf(name));
+}
+
 void BM_PipeWeightTableAndStressFactor(benchmark::State &state)
 {
     if (!loadShippedData(state))
@@ -37,5 +44,18 @@ void BM_PipeWeightTableAndStressFactor(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PipeWeightTableAndStressFactor)->Unit(benchmark::kMicrosecond);
+
+void BM_UnitConversion(benchmark::State &state)
+{
+    if (!loadShippedData(state))
+        return;
+    SelectUnitCategory(indexOf(UnitCategoryNames(), QStringLiteral("圧力")));
+    const int from = indexOf(CurrentUnitNames(), QStringLiteral("kgf/cm2"));
+    const int to = indexOf(CurrentUnitNames(), QStringLiteral("kPa"));
+    const QString input = QStringLiteral("1");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConvertUnitText(input, from, to));
+}
+BENCHMARK(BM_UnitConversion)->Unit(benchmark::kMicrosecond);
 
 } // namespace

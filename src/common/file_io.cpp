@@ -70,7 +70,9 @@ std::optional<QByteArray> ReadWholeFile(const QString &path, QString *error)
 bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // The bytes are buffered: a failure to write them (a full disk) shows
+    // only in the flush, which the commit would not report.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         if (error)
             *error = QStringLiteral("ファイル %1 に保存できません。（%2）").arg(path, FileErrorReason(file, path, true));
         return false;

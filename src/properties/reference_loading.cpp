@@ -495,3 +495,52 @@ LoadResult LoadConvertTables()
     }
     return LoadResult::success();
 }
+
+// --- Writers of the table editors ---------------------------------------------
+
+namespace {
+
+// The 24 titles, then records 0..49, 24 texts to a line.
+QByteArray fluidFileBytes(int kind, const Array2<QString> &records)
+{
+    SeqWriter w;
+    const auto writeLine = [&w](const std::function<QString(int)> &field) {
+        for (int k = 0; k <= 23; ++k)
+            w.writeText(field(k), k < 23 ? SeqWriter::LineEnd::Open : SeqWriter::LineEnd::End);
+    };
+    writeLine([kind](int k) { return gPropItemName(kind, k); });
+    for (int i = 0; i <= 49; ++i)
+        writeLine([&records, i](int k) { return records(i, k); });
+    return w.bytes();
+}
+
+} // namespace
+
+bool SaveUnitTable(QString *error)
+{
+    SeqWriter w;
+    for (int k = 0; k <= gUnitCatLast; ++k) {
+        w.write({gUnitCatName(k), gUnitLast(k), gUnitBase(k)});
+        for (int u = 0; u <= gUnitLast(k); ++u)
+            w.write({gUnitName(k, u), gUnitFactor(k, u), gUnitConst(k, u)});
+    }
+    return SaveWholeFile(ProgramFilePath(kUnitFile), w.bytes(), error);
+}
+
+bool SavePropertyTables(QString *error)
+{
+    return SaveWholeFile(ProgramFilePath(kLiquidFile), fluidFileBytes(0, gLiqProp), error)
+        && SaveWholeFile(ProgramFilePath(kGasFile), fluidFileBytes(1, gGasProp), error);
+}
+
+bool SaveMaterialTable(QString *error)
+{
+    SeqWriter w;
+    for (int m = 0; m <= 7; ++m)
+        w.writeText(gMaterialName(m));
+    for (int m = 0; m <= 7; ++m)
+        for (int fit = 0; fit <= 7; ++fit)
+            for (int item = 0; item <= 5; ++item)
+                w.writeText(gMaterial(m, fit, item), SeqWriter::LineEnd::Open);
+    return SaveWholeFile(ProgramFilePath(kMaterialFile), w.bytes(), error);
+}

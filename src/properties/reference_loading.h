@@ -109,6 +109,23 @@ void ReadConvertData(DataFileReader &reader, const ConvertDataStore &store);
 // lines), through a temporary file. false with a Japanese reason in *error.
 bool SaveValveSpec(QString *error = nullptr);
 
+// The writers of the table editors, in the order and layout their loaders
+// read, each through a temporary file that replaces the file only when all of
+// it was written; false with a Japanese reason naming the file in *error,
+// leaving the file as it was.
+//
+// 単位変換.dat: per category a line of its name, last and base unit index,
+// then a line per unit of its name, factor and constant.
+bool SaveUnitTable(QString *error = nullptr);
+// Liqprop.dat, then Gasprop.dat: the 24 titles on a line, then records 0..49
+// of 24 quoted texts, a line each. When Liqprop.dat fails, Gasprop.dat is
+// not written.
+bool SavePropertyTables(QString *error = nullptr);
+// Material.dat: the eight names a line each, then the 384 fits quoted, each
+// followed by a comma, material, fit and item nested in that order, with no
+// line end after the last.
+bool SaveMaterialTable(QString *error = nullptr);
+
 // The export's short pressure name: the name without its gauge or absolute
 // mark ("kPaG" -> "kPa"); a name without one is kept ("mmH2O").
 QString ShortPressureUnitName(const QString &name);

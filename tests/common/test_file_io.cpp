@@ -1,6 +1,8 @@
 // Whole-file reading and saving: the reasons of a failure are our own
-// Japanese words, never the English texts of the system.
+// Japanese words, never the English texts of the system; a save that cannot
+// be written leaves the old file.
 #include "common/file_io.h"
+#include "support/failing_writes.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +59,25 @@ TEST(FileIo, SavedBytesReadBack)
     const QString path = dir.filePath(QStringLiteral("plant.orv"));
     ASSERT_TRUE(SaveWholeFile(path, QByteArrayLiteral("\"3.0.0\"\r\n")));
     EXPECT_EQ(ReadWholeFile(path).value(), QByteArrayLiteral("\"3.0.0\"\r\n"));
+}
+
+TEST(FileIo, AWriteThatFailsLeavesTheOldFileAndSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("table.dat"));
+    ASSERT_TRUE(SaveWholeFile(path, "old contents\r\n"));
+
+    QString error;
+    {
+        // A disk that takes no more bytes: the written bytes fail only when
+        // they are flushed.
+        FailingWrites failing;
+        EXPECT_FALSE(SaveWholeFile(path, QByteArray("new contents\r\n"), &error));
+    }
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    EXPECT_EQ(ReadWholeFile(path), QByteArray("old contents\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("table.dat")});
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 // Water at 20 °C: 20000 kg/h, 300 kPaG, 998.2 kg/m³, 1.002 mPa·s, 100 m,
 // four standard elbows and a gate valve, inlet shape 1 at the ratio 0.01
 // (the shape picker's values), the outlet without a change of diameter.
-inline PressLossEntries WaterCase()
+inline PressLossEntries WaterPressLossCase()
 {
     PressLossEntries e;
     e.phase = 0;
@@ -37,9 +37,9 @@ inline PressLossEntries WaterCase()
 // A dry gas: 1000 kg/h at 5 kg/m³ entered as the operating density (gas
 // density unit 1), deviation factor 1, 500 kPaG, 20 °C, 0.018 mPa·s, 100 m,
 // no fittings, both ratios 1.
-inline PressLossEntries GasCase()
+inline PressLossEntries GasPressLossCase()
 {
-    PressLossEntries e = WaterCase();
+    PressLossEntries e = WaterPressLossCase();
     e.phase = 1;
     e.densUnit = 1;
     e.flow = QStringLiteral("1000");
@@ -57,9 +57,9 @@ inline PressLossEntries GasCase()
 // Steam at 1 MPaG and 250 °C: 2000 kg/h, 4.7505 kg/m³ (the sheet's steam
 // density at these conditions), 0.0178 mPa·s, 50 m, two standard elbows,
 // both ratios 1.
-inline PressLossEntries SteamCase()
+inline PressLossEntries SteamPressLossCase()
 {
-    PressLossEntries e = GasCase();
+    PressLossEntries e = GasPressLossCase();
     e.phase = 2;
     e.densUnit = 0;
     e.flow = QStringLiteral("2000");

@@ -30,11 +30,11 @@ TEST_F(PressLossTest, ComputedCasesOfLiquidGasAndSteam)
         PressLossCaptions captions;
     };
     const Case cases[] = {
-        {"water", WaterCase(),
+        {"water", WaterPressLossCase(),
          Captions("0.000949", "133,955", "2.552", "2.552", "0.488", "0", "1.59", "0", "0.0214", "2.43", "141.52")},
-        {"gas", GasCase(),
+        {"gas", GasPressLossCase(),
          Captions("0.000949", "372,842", "25.469", "28.591", "0", "0", "0", "0", "0.0202", "0", "65.79")},
-        {"steam", SteamCase(),
+        {"steam", SteamPressLossCase(),
          Captions("0.000949", "754,062", "53.614", "62.161", "0", "0", "0", "0", "0.0198", "1.14", "146.21")},
     };
     for (const Case &c : cases) {
@@ -72,7 +72,7 @@ TEST_F(PressLossTest, LossesInEachPressureUnit)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.unit);
-        PressLossEntries entries = WaterCase();
+        PressLossEntries entries = WaterPressLossCase();
         entries.pressUnit = c.unit;
         entries.pressure = QString::fromUtf8(c.pressure);
         const PressLossOutcome outcome = RunPressLossCalculation(entries);
@@ -88,7 +88,7 @@ TEST_F(PressLossTest, OutletContractionAndInletExpansion)
     // An outlet contraction at 180° (ratio 0.5: C = 0.319) speeds the water up
     // fourfold; an inlet expansion at 60° (ratio 2: E = 1.133) slows it from
     // four times the pipe velocity.
-    PressLossEntries entries = WaterCase();
+    PressLossEntries entries = WaterPressLossCase();
     entries.shape = {QStringLiteral("4"), {QStringLiteral("2"), QStringLiteral("0.5")},
                      {QStringLiteral("60"), QStringLiteral("180")}};
     const PressLossOutcome outcome = RunPressLossCalculation(entries);
@@ -107,7 +107,7 @@ TEST_F(PressLossTest, OutletContractionAndInletExpansion)
 TEST_F(PressLossTest, ZeroLossesShowZero)
 {
     // No fittings, no shape loss, no length.
-    PressLossEntries entries = WaterCase();
+    PressLossEntries entries = WaterPressLossCase();
     entries.fittingCounts = {};
     entries.pipeLength = QStringLiteral("0");
     entries.shape = {QStringLiteral("0"), {QStringLiteral("1"), QStringLiteral("1")},
@@ -124,7 +124,7 @@ TEST_F(PressLossTest, ALossEqualToThePressurePassesAndALargerOneStops)
 {
     PressLossInputs inputs;
     PressLossOutcome first;
-    ASSERT_TRUE(ReadPressLossInputs(WaterCase(), inputs, first));
+    ASSERT_TRUE(ReadPressLossInputs(WaterPressLossCase(), inputs, first));
     CalcPressLoss(inputs, first);
     ASSERT_TRUE(first.hasResults);
     const double total = first.figures.totalLoss;
@@ -148,7 +148,7 @@ TEST_F(PressLossTest, AGasWhoseLossPassesThePressureStopsInTheMarch)
 {
     // Ten times the flow loses about a hundred times the pressure drop: the
     // march reaches the pressure long before the pipe's end.
-    PressLossEntries entries = GasCase();
+    PressLossEntries entries = GasPressLossCase();
     entries.flow = QStringLiteral("10000");
     const PressLossOutcome outcome = RunPressLossCalculation(entries);
     EXPECT_FALSE(outcome.hasResults);
@@ -161,7 +161,7 @@ TEST_F(PressLossTest, AnInletLossBeyondThePressureStopsBeforeTheMarch)
 {
     // Gas through a sudden contraction at 30 kPaG: the inlet alone takes more
     // than the pressure, and no density is taken below zero.
-    PressLossEntries entries = GasCase();
+    PressLossEntries entries = GasPressLossCase();
     entries.flow = QStringLiteral("30000");
     entries.pressure = QStringLiteral("0");
     entries.shape = {QStringLiteral("3"), {QStringLiteral("0.5"), QStringLiteral("1")},
@@ -173,7 +173,7 @@ TEST_F(PressLossTest, AnInletLossBeyondThePressureStopsBeforeTheMarch)
 
 TEST_F(PressLossTest, AMissingDeviationFactorIsTakenAsOne)
 {
-    PressLossEntries entries = GasCase();
+    PressLossEntries entries = GasPressLossCase();
     entries.deviationFactor = QString();
     const PressLossOutcome outcome = RunPressLossCalculation(entries);
     EXPECT_EQ(messageTexts(), QStringList {QStringLiteral("偏差係数が入力されていないので\n1として計算します")});
@@ -187,7 +187,7 @@ TEST_F(PressLossTest, AHumidGasTakesTheWaterVapour)
     // 50 % humidity at 20 °C (vapour pressure 2.3389 kPa): the humid gas is
     // a little lighter than the dry one entered by its operating density,
     // so it runs faster and loses more.
-    PressLossEntries entries = GasCase();
+    PressLossEntries entries = GasPressLossCase();
     entries.relHumidity = QStringLiteral("50");
     entries.vapourPressure = QStringLiteral("2.3389");
     entries.vapPressUnit = 0;
@@ -212,7 +212,7 @@ TEST_F(PressLossTest, AShapeOutsideZeroToFourStopsOnlyAtAContraction)
         SCOPED_TRACE(c.type);
         SCOPED_TRACE(c.ratio);
         messages.clear();
-        PressLossEntries entries = WaterCase();
+        PressLossEntries entries = WaterPressLossCase();
         entries.shape.inletType = QString::fromUtf8(c.type);
         entries.shape.ratio[0] = QString::fromUtf8(c.ratio);
         entries.shape.angle[0] = QStringLiteral("60");
@@ -229,7 +229,7 @@ TEST_F(PressLossTest, RunTimeFailuresEndWithTheirMessage)
         PressLossEntries entries;
     };
     auto water = [](auto change) {
-        PressLossEntries e = WaterCase();
+        PressLossEntries e = WaterPressLossCase();
         change(e);
         return e;
     };
@@ -240,7 +240,7 @@ TEST_F(PressLossTest, RunTimeFailuresEndWithTheirMessage)
         {"no diameter", water([](PressLossEntries &e) { e.pipeId = QStringLiteral("0"); })},
         {"a flow beyond a float", water([](PressLossEntries &e) { e.flow = QStringLiteral("1E40"); })},
         {"steam at no pressure", [] {
-             PressLossEntries e = SteamCase();
+             PressLossEntries e = SteamPressLossCase();
              e.pressUnit = 4; // mmHg absolute
              e.pressure = QStringLiteral("0");
              e.flow = QStringLiteral("0.001");
@@ -266,9 +266,9 @@ TEST_F(PressLossTest, AReadingFailureStopsBeforeAnyCalculation)
     // The temperature in K of the unit list is 0 K: a gas cannot be brought
     // to operating conditions. The reading stops there; the values of an
     // earlier calculation are not used.
-    ASSERT_TRUE(RunPressLossCalculation(GasCase()).hasResults);
+    ASSERT_TRUE(RunPressLossCalculation(GasPressLossCase()).hasResults);
     messages.clear();
-    PressLossEntries entries = GasCase();
+    PressLossEntries entries = GasPressLossCase();
     entries.tempUnit = 1;
     entries.temperature = QStringLiteral("0");
     const PressLossOutcome outcome = RunPressLossCalculation(entries);

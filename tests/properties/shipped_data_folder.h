@@ -9,6 +9,7 @@
 #include "common/message_box.h"
 #include "properties/reference_loading.h"
 #include "properties/reference_tables.h"
+#include "support/failing_writes.h"
 
 #include <QDir>
 #include <QFile>

@@ -35,9 +35,15 @@ public:
         BoxStyle style;
     };
 
+    struct Picture {
+        QImage image;
+        QRectF rect;
+    };
+
     std::vector<Text> texts;
     std::vector<Line> lines;
     std::vector<Box> boxes;
+    std::vector<Picture> pictures;
 
     double meanCharWidth() const override { return fontSize() * 10.0; }
 
@@ -63,6 +69,7 @@ protected:
     {
         boxes.push_back({from, to, color, drawWidth(), style});
     }
+    void drawPicture(const QImage &picture, const QRectF &rect) override { pictures.push_back({picture, rect}); }
     QSizeF measureText(const QString &text) const override
     {
         return QSizeF(ShiftJis::byteLength(text) * fontSize() * 10.0, fontSize() * 20.0);

@@ -22,18 +22,30 @@ PIPE_KINDS = [
 
 FRICTION_FACTOR_FT = 0.019
 
+# Names of at most 12 Shift-JIS bytes, padded with blanks to 12: the printed
+# sheet sets the ten kinds in two columns of "name count", and names of one
+# width keep the second column in line, clear of the inlet picture beside
+# the table.
+NAME_BYTES = 12
+
 FITTINGS = [
-    ("90°エルボ (標準)", 30),
-    ("90°ロングエルボ (R=1.5D)", 14),
+    ("90°エルボ", 30),      # standard 90° elbow
+    ("ロングエルボ", 14),   # 90° long-radius elbow, R = 1.5 D
     ("45°エルボ", 16),
-    ("ティー (直流)", 20),
-    ("ティー (分流)", 60),
-    ("仕切弁 (全開)", 8),
-    ("玉形弁 (全開)", 340),
-    ("スイング逆止弁", 100),
-    ("ボール弁 (全開)", 3),
-    ("バタフライ弁 (全開)", 45),
+    ("ティー直流", 20),     # tee, flow through run
+    ("ティー分流", 60),     # tee, flow through branch
+    ("仕切弁", 8),          # gate valve, fully open
+    ("玉形弁", 340),        # globe valve, fully open
+    ("逆止弁", 100),        # swing check valve
+    ("ボール弁", 3),        # ball valve, fully open
+    ("バタフライ弁", 45),   # butterfly valve, fully open
 ]
+
+
+def padded(name):
+    width = len(name.encode("cp932"))
+    assert width <= NAME_BYTES, name
+    return name + " " * (NAME_BYTES - width)
 
 
 def zeta(n):
@@ -44,4 +56,4 @@ def write(w):
     for name, roughness in PIPE_KINDS:
         w.line(name, Bare(roughness))
     for name, n in FITTINGS:
-        w.line(name, Single(zeta(n)))
+        w.line(padded(name), Single(zeta(n)))

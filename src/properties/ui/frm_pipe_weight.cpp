@@ -78,6 +78,7 @@ frmPipeWeight::frmPipeWeight(QWidget *owner)
     MSFlexGrid1->setHorizontalHeaderLabels(columnHeaders());
     MSFlexGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     MSFlexGrid1->verticalHeader()->setVisible(false);
+    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(MSFlexGrid1->fontMetrics().height() + 6);
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     int tableWidth = 0;
     for (int c = 0; c < int(columnHeaders().size()); ++c) {

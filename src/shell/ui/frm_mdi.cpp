@@ -552,6 +552,14 @@ void frmMDI::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // The tools the window owns close through their own closing, which may
+    // keep unsaved edits open.
+    for (QWidget *tool : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (tool->isWindow() && tool->isVisible() && !tool->close()) {
+            event->ignore();
+            return;
+        }
+    }
     Timer1.stop();
     event->accept();
     emit unloaded();

@@ -149,6 +149,11 @@ void PainterPrintTarget::drawBox(const QPointF &from, const QPointF &to, const Q
     m_painter.drawRect(rect);
 }
 
+void PainterPrintTarget::drawPicture(const QImage &picture, const QRectF &rect)
+{
+    m_painter.drawImage(QRectF(toDevice(rect.topLeft()), toDevice(rect.bottomRight())).normalized(), picture);
+}
+
 QString FillBlanks(int n, const QString &value)
 {
     return QString(std::max<qsizetype>(0, n - value.size()), QLatin1Char(' '));

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -92,12 +94,15 @@ public:
     {
         drawBox(from, to, color, style);
     }
+    // A picture stretched into a rectangle (twips).
+    void paintPicture(const QImage &picture, const QRectF &rect) { drawPicture(picture, rect); }
 
 protected:
     // Draws text with its top-left corner at topLeft in the current font.
     virtual void drawText(const QPointF &topLeft, const QString &text) = 0;
     virtual void drawLine(const QPointF &from, const QPointF &to, const QColor &color) = 0;
     virtual void drawBox(const QPointF &from, const QPointF &to, const QColor &color, BoxStyle style) = 0;
+    virtual void drawPicture(const QImage &picture, const QRectF &rect) = 0;
     virtual QSizeF measureText(const QString &text) const = 0;
     // The font settings changed.
     virtual void fontChanged() {}
@@ -132,6 +137,7 @@ protected:
     void drawText(const QPointF &topLeft, const QString &text) override;
     void drawLine(const QPointF &from, const QPointF &to, const QColor &color) override;
     void drawBox(const QPointF &from, const QPointF &to, const QColor &color, BoxStyle style) override;
+    void drawPicture(const QImage &picture, const QRectF &rect) override;
     QSizeF measureText(const QString &text) const override;
     void fontChanged() override;
 

@@ -8,6 +8,7 @@
 
 #include "properties/picker_client.h"
 #include "properties/ui/property_windows_registration.h"
+#include "properties/unit_table_editing.h"
 #include "shell/calc_form.h"
 #include "shell/settings_store.h"
 #include "shell/shell_state.h"
@@ -58,6 +59,7 @@ protected:
     {
         ClearCalcFormRegistry();
         ResetTagTable();
+        ResetUnitToolState();
         gCalcType.clear();
         gActiveFormName.clear();
         gMultiWindow = false;

@@ -10,6 +10,7 @@
 #include "shell/ui/user_programs.h"
 #include "shell/window_geometry.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -452,6 +453,32 @@ TEST_F(MainWindowTest, UnsavedDuctListIsAskedAboutToo)
     window->show();
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("開いているダクトリストが変更されています。")));
+}
+
+TEST_F(MainWindowTest, OwnedToolsCloseWithTheWindowAndOneThatRefusesKeepsItOpen)
+{
+    // A tool window of the main window that closes only when allowed, as a
+    // tool with unsaved edits does after a failed save.
+    class Tool : public QWidget
+    {
+    public:
+        using QWidget::QWidget;
+        bool allowClose = false;
+
+    protected:
+        void closeEvent(QCloseEvent *event) override { event->setAccepted(allowClose); }
+    };
+    RecordingMessageSink messages;
+    auto window = makeWindow();
+    window->show();
+    auto *tool = new Tool(window.get(), Qt::Window);
+    tool->show();
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(tool->isVisible());
+    tool->allowClose = true;
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(tool->isVisible());
 }
 
 TEST_F(MainWindowTest, CleanExitAsksNothingAndStoresTheSettings)

@@ -1,0 +1,117 @@
+// The pressure-loss sheet as a child window of the main window, registered
+// as the program registers it: its menu item and toolbar button open it, a
+// case typed in calculates, the tag list stores and calls it back.
+#include "press_loss_sheet_fixture.h"
+
+#include "flow_piping/press_loss_cases.h"
+#include "flow_piping/ui/press_loss_registration.h"
+#include "shell/calc_form.h"
+#include "shell/settings_store.h"
+#include "shell/shell_state.h"
+#include "shell/tag_table.h"
+#include "shell/ui/frm_mdi.h"
+#include "shell/ui/frm_tag_list.h"
+#include "shell/ui/sheet_activation.h"
+#include "shell/ui/sheet_registry.h"
+#include "shell/ui/shell_session.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiSubWindow>
+
+namespace {
+
+class PressLossInMainWindowTest : public PressLossSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        PressLossSheetTest::SetUp();
+        sheet.reset(); // the main window builds its own
+        ResetTagTable();
+        gCalcType.clear();
+        gActiveFormName.clear();
+        gMultiWindow = false;
+        RegisterPressLossSheet();
+        ASSERT_TRUE(m_dir.isValid());
+        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini")));
+        session = std::make_unique<ShellSession>();
+        window = std::make_unique<frmMDI>(*m_settings, session->documents(), session->commands());
+        session->attach(*window);
+        window->MDIForm_Load();
+        window->show();
+    }
+
+    void TearDown() override
+    {
+        // A sheet the test borrowed belongs to the main window.
+        (void)sheet.release();
+        window.reset();
+        session.reset();
+        ClearSheetRegistry();
+        ClearCalcFormRegistry();
+        ResetTagTable();
+        gCalcType.clear();
+        gActiveFormName.clear();
+        PressLossSheetTest::TearDown();
+    }
+
+    FrmPressLoss *pressLoss()
+    {
+        return qobject_cast<FrmPressLoss *>(session->activation()->openWindow(QStringLiteral("frmPressLoss")));
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<ShellSession> session;
+    std::unique_ptr<frmMDI> window;
+};
+
+TEST_F(PressLossInMainWindowTest, MenuItemAndButtonOpenTheSheet)
+{
+    QAction *item = window->menuItem(QStringLiteral("mnuPressLoss"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(window->toolbarButton(18)->isEnabled());
+    item->trigger();
+    ASSERT_NE(pressLoss(), nullptr);
+    EXPECT_EQ(gCalcType, QStringLiteral("圧力損失"));
+    EXPECT_EQ(gActiveFormName, QStringLiteral("frmPressLoss"));
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_FALSE(window->toolbarButton(18)->isEnabled());
+    EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
+    EXPECT_TRUE(window->toolbarButton(7)->isEnabled());
+
+    // Closed, it may be opened again, from the button.
+    session->activation()->childWindow(QStringLiteral("frmPressLoss"))->close();
+    EXPECT_TRUE(item->isEnabled());
+    window->toolbarButton(18)->trigger();
+    EXPECT_NE(pressLoss(), nullptr);
+}
+
+TEST_F(PressLossInMainWindowTest, TypedCaseCalculatesAndTheTagListStoresIt)
+{
+    session->activation()->ShowPressLossForm();
+    ASSERT_NE(pressLoss(), nullptr);
+    sheet.reset(pressLoss()); // borrowed for typeCase; released in TearDown
+    typeCase(WaterPressLossCase());
+    type(sheet->txtTagNo, QStringLiteral("PL-501"));
+    calculate();
+    EXPECT_EQ(sheet->lblPressLoss->text(), QStringLiteral("141.52"));
+    EXPECT_EQ(sheet->lblレイノルズ数->text(), QStringLiteral("133,955"));
+
+    session->tagList()->cmd追加_Click();
+    ASSERT_EQ(gTagCount, 1);
+    EXPECT_EQ(gTagData(1, kTagNoField), QStringLiteral("PL-501"));
+    EXPECT_EQ(gTagData(1, kRecordTypeField), QStringLiteral("圧力損失"));
+    EXPECT_EQ(gTagData(1, 49), QStringLiteral("141.52"));
+
+    // Called back after the sheet was initialised.
+    sheet->cmdInitialize->click();
+    std::int16_t row = 1;
+    CalcFormInstance(kPressLossType)->getRecord(row);
+    EXPECT_EQ(sheet->txtTagNo->text(), QStringLiteral("PL-501"));
+    EXPECT_EQ(sheet->lblPressLoss->text(), QStringLiteral("141.52"));
+}
+
+} // namespace
