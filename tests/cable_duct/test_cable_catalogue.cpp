@@ -4,27 +4,14 @@
 #include "cable_duct/cable_catalogue.h"
 #include "cable_duct/cable_row_state.h"
 #include "cable_duct/duct_size_lists.h"
-
-#include "common/app_paths.h"
-#include "common/message_box.h"
-#include "properties/reference_loading.h"
+#include "cable_data_fixture.h"
 #include "properties/reference_tables.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class CableCatalogueTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        gAppPath = QStringLiteral(ORVEL_SOURCE_DATA_DIR);
-        RecordingMessageSink quiet;
-        ASSERT_TRUE(LoadCableData().ok);
-        ASSERT_TRUE(quiet.requests().empty());
-    }
-};
+using CableCatalogueTest = ShippedCableDataTest;
 
 TEST_F(CableCatalogueTest, ListsOfEachKindKeepTheirBlanks)
 {

@@ -1,28 +1,17 @@
 // The cable-duct sizing over the shipped duct table and injected ones.
 
 #include "cable_duct/cable_duct_calc.h"
-
-#include "common/app_paths.h"
+#include "cable_data_fixture.h"
 #include "common/calc_error.h"
-#include "common/message_box.h"
-#include "properties/reference_loading.h"
 #include "properties/reference_tables.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class CableDuctCalcTest : public ::testing::Test
+class CableDuctCalcTest : public ShippedCableDataTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        gAppPath = QStringLiteral(ORVEL_SOURCE_DATA_DIR);
-        RecordingMessageSink quiet;
-        ASSERT_TRUE(LoadCableData().ok);
-        ASSERT_TRUE(quiet.requests().empty());
-    }
-
     // A sheet with the span and workers it opens with.
     static CableDuctInputs Sheet()
     {

@@ -135,33 +135,29 @@ QWidget *FrmCable::buildHeader()
     palette.setColor(QPalette::Window, kHeaderGrey);
     picItemName->setPalette(palette);
 
+    // Column captions (lbl摘要) on the first line, units (lblUnit) on the
+    // second.
     const struct {
+        const char *name;
         int element;
         const char16_t *text;
         GridColumn column;
-    } headings[] = {
-        {0, u"ケーブル種類", kTypeColumn}, {2, u"線心数", kCoresColumn},      {1, u"公称ｻｲｽﾞ", kSizeColumn},
-        {3, u"仕上り外径", kDiameterColumn}, {4, u"概算重量", kUnitWeightColumn}, {9, u"数量", kCountColumn},
-        {5, u"断面積小計", kAreaColumn},   {8, u"重量小計", kPerMetreColumn}, {6, u"ｹｰﾌﾞﾙ重量", kOverSpanColumn},
+        int top;
+    } captions[] = {
+        {"lbl摘要", 0, u"ケーブル種類", kTypeColumn, 2},    {"lbl摘要", 2, u"線心数", kCoresColumn, 2},
+        {"lbl摘要", 1, u"公称ｻｲｽﾞ", kSizeColumn, 2},       {"lbl摘要", 3, u"仕上り外径", kDiameterColumn, 2},
+        {"lbl摘要", 4, u"概算重量", kUnitWeightColumn, 2}, {"lbl摘要", 9, u"数量", kCountColumn, 2},
+        {"lbl摘要", 5, u"断面積小計", kAreaColumn, 2},     {"lbl摘要", 8, u"重量小計", kPerMetreColumn, 2},
+        {"lbl摘要", 6, u"ｹｰﾌﾞﾙ重量", kOverSpanColumn, 2},  {"lblUnit", 0, u"(mm2)", kSizeColumn, 20},
+        {"lblUnit", 2, u"(mm)", kDiameterColumn, 20},      {"lblUnit", 3, u"(kg/km)", kUnitWeightColumn, 20},
+        {"lblUnit", 6, u"(本)", kCountColumn, 20},         {"lblUnit", 4, u"(mm2)", kAreaColumn, 20},
+        {"lblUnit", 9, u"(kg/m)", kPerMetreColumn, 20},    {"lblUnit", 5, u"(kg)", kOverSpanColumn, 20},
     };
-    for (const auto &h : headings) {
-        QLabel *label = Caption(QStringLiteral("lbl摘要_%1").arg(h.element), QString::fromUtf16(h.text), picItemName);
+    for (const auto &c : captions) {
+        QLabel *label = Caption(QStringLiteral("%1_%2").arg(QString::fromUtf8(c.name)).arg(c.element),
+                                QString::fromUtf16(c.text), picItemName);
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(h.column.cell(2, 18).adjusted(-6, 0, 6, 0));
-    }
-    const struct {
-        int element;
-        const char16_t *text;
-        GridColumn column;
-    } units[] = {
-        {0, u"(mm2)", kSizeColumn},    {2, u"(mm)", kDiameterColumn}, {3, u"(kg/km)", kUnitWeightColumn},
-        {6, u"(本)", kCountColumn},    {4, u"(mm2)", kAreaColumn},    {9, u"(kg/m)", kPerMetreColumn},
-        {5, u"(kg)", kOverSpanColumn},
-    };
-    for (const auto &u : units) {
-        QLabel *label = Caption(QStringLiteral("lblUnit_%1").arg(u.element), QString::fromUtf16(u.text), picItemName);
-        label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(u.column.cell(20, 18).adjusted(-6, 0, 6, 0));
+        label->setGeometry(c.column.cell(c.top, 18).adjusted(-6, 0, 6, 0));
     }
     return picItemName;
 }

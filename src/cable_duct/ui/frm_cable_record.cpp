@@ -14,6 +14,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 const QString kRowWeightPattern = QStringLiteral("###,##0.0");
@@ -32,10 +34,10 @@ DuctRecord FrmCable::ductRecord() const
     record.name = txtTagNo->text();
     record.span = txtSpan->text();
     for (int r = 0; r < kCableRowCount; ++r) {
-        const auto k = std::size_t(r);
-        record.rows[k] = {lblCable[k]->text(),    lbl芯数[k]->text(),       lblSize[k]->text(),
-                          lblCableDia[k]->text(), lblUnitWeight[k]->text(), txt本数[k]->text(),
-                          lblTotalArea[k]->text()};
+        const CableRowEntry entry = cableRow(r);
+        auto &row = record.rows[std::size_t(r)];
+        std::copy(entry.begin(), entry.end(), row.begin());
+        row[DuctField::RowArea] = lblTotalArea[std::size_t(r)]->text();
     }
     record.totalArea = lblSumArea->text();
     record.workers = txt作業員->text();
