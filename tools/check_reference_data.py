@@ -19,6 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import make_reference_data  # noqa: E402
+import refdata_materials  # noqa: E402
 import refdata_tables  # noqa: E402
 from seqfile import EndOfFile, SeqReader, leading_number  # noqa: E402
 
@@ -120,6 +121,21 @@ def water_density_h2o(t):
 
 
 MSI_IN_KGF_PER_MM2 = 0.45359237 * 9.80665 / 0.0254 ** 2 / 9.80665  # 10⁶ psi in kgf/mm²
+KSI_IN_KGF_PER_MM2 = MSI_IN_KGF_PER_MM2 / 1000
+
+# (material, °F, ksi) of ASME B31.3 Table A-1: A106 B for STPG370 and STPT370,
+# A335 P12 for STPA22, A335 P22 for STPA24, A312 TP304, TP316, TP321, TP310S
+# for the stainless grades.
+STRESS_SAMPLES = (
+    (0, 100, 20.0), (0, 600, 17.9), (0, 900, 5.9),
+    (1, 200, 20.0), (1, 500, 19.0), (1, 800, 11.4),
+    (2, 200, 19.3), (2, 700, 15.8), (2, 1000, 7.2),
+    (3, 300, 18.2), (3, 650, 17.9), (3, 800, 17.7),
+    (4, 100, 20.0), (4, 400, 18.6), (4, 1000, 14.0),
+    (5, 300, 20.0), (5, 650, 16.6), (5, 1050, 15.1),
+    (6, 400, 20.0), (6, 700, 17.5), (6, 1000, 16.2),
+    (7, 100, 20.0), (7, 600, 18.5), (7, 1000, 9.9),
+)
 
 
 def material_value(materials, m, prop, t):
@@ -160,9 +176,16 @@ def check_material_values(materials):
     # 1.46 in/100 ft, a mean 16.85 × 10⁻⁶ /°C.
     sus304 = material_value(materials, 4, 3, (200 - 32) / 1.8)
     check(sus304 is not None and abs(sus304 - 16.85) < 0.35, "SUS304 expansion coefficient at 93 °C is off")
-    # No allowable stress could be sourced: the fits stay empty (README.md).
-    check(all(v == "" for m in range(8) for v in materials[8 + m * 48 + 24:8 + m * 48 + 36]),
-          "an allowable-stress fit is filled although README.md says none is sourced")
+    # Allowable stress, ASME B31.3 Table A-1 (ksi) of the nearest ASTM grade at
+    # three table temperatures, scaled to the JIS grade by its specified
+    # strengths: the fit within the 2 % of README.md.
+    for m, t_f, ksi in STRESS_SAMPLES:
+        astm, jis = refdata_materials.MATERIAL_GROUPS[m][1:3]
+        expected = ksi * refdata_materials.strength_factor(astm, jis) * KSI_IN_KGF_PER_MM2
+        s = material_value(materials, m, 2, (t_f - 32) / 1.8)
+        check(s is not None and abs(s / expected - 1) <= 0.02,
+              "allowable stress of material %d at %d °F is not %.1f ksi scaled (%.3f kgf/mm²)"
+              % (m, t_f, ksi, expected))
     # Carbon steel modulus ends with its table at 1100 °F (593 °C).
     check(material_value(materials, 0, 1, 594) is None and material_value(materials, 0, 1, 593),
           "carbon-steel modulus range does not end at 593 °C")

@@ -1,5 +1,6 @@
-"""Temperature fits of Young's modulus and the linear expansion coefficient of
-the eight materials of Material.dat, fitted to the published tables below.
+"""Temperature fits of Young's modulus, the allowable stress and the linear
+expansion coefficient of the eight materials of Material.dat, fitted to the
+published tables below.
 
 Each property is stored as two cubics in the temperature T (°C),
 value = a + b T + c T² + d T³, a low range up to a split temperature and a
@@ -8,8 +9,8 @@ smallest largest deviation over both ranges (each range holds at least five
 table points). Coefficients are rounded to 7 significant digits before the
 deviations are computed, so the stated fit errors are those of the file.
 
-Units as the material procedures read them: Young's modulus in kgf/mm²,
-the linear expansion coefficient × 10⁶ in 1/°C.
+Units as the material procedures read them: Young's modulus and the
+allowable stress in kgf/mm², the linear expansion coefficient × 10⁶ in 1/°C.
 """
 
 import numpy
@@ -18,6 +19,8 @@ import numpy
 PSI_IN_PA = 0.45359237 * 9.80665 / 0.0254 ** 2     # lbf/in² in Pa
 KGF_PER_MM2_IN_PA = 9.80665e6                       # kgf/mm² in Pa
 MSI_IN_KGF_PER_MM2 = 1e6 * PSI_IN_PA / KGF_PER_MM2_IN_PA
+KSI_IN_MPA = 1e3 * PSI_IN_PA / 1e6                  # 6.894757 MPa
+KSI_IN_KGF_PER_MM2 = 1e3 * PSI_IN_PA / KGF_PER_MM2_IN_PA
 
 
 def f_to_c(t_f):
@@ -72,16 +75,78 @@ EXPANSION_IN_PER_100FT = {
 }
 EXPANSION_REFERENCE_C = f_to_c(70.0)
 
-# Material → (modulus row, expansion row); the order of Material.dat.
+# --- Allowable stress ------------------------------------------------------------
+# ASME B31.3 Table A-1, basic allowable stress in tension S (ksi) of the ASTM
+# grade nearest to each JIS grade, from the minimum temperature to 100 °F,
+# then at the temperatures of STRESS_TEMPS_F, as transcribed in the public
+# repository ChrisHoover7684/iE-Inspection-Platform
+# (iE.Core/MaterialStress/Importers/B313StressImporter.cs, which agrees with
+# iE.Core/Data/B31_3_Table_A-1C_Materials.xlsx of the same repository; the
+# edition is not stated there). The A106 B and A312 TP304 rows were read there
+# value by value (records 29 and 378).
+STRESS_TEMPS_F = (100, 200, 300, 400, 500, 600) + tuple(range(650, 1501, 50))
+ALLOWABLE_KSI = {
+    "A106 B": (20.0, 20.0, 20.0, 19.9, 19.0, 17.9, 17.3, 16.7, 13.9, 11.4, 8.7, 5.9, 4.0,
+               2.5, 1.6, 1.0),                                     # to 1100 °F
+    "A335 P12": (20.0, 19.3, 18.1, 17.3, 16.7, 16.3, 16.0, 15.8, 15.5, 15.3, 14.9, 14.5,
+                 11.3, 7.2, 4.5, 2.8, 1.8, 1.1),                   # to 1200 °F
+    "A335 P22": (20.0, 18.7, 18.2, 18.0, 17.9, 17.9, 17.9, 17.9, 17.9, 17.7, 17.1, 13.6,
+                 10.8, 8.0, 5.7, 3.8, 2.4, 1.4),                   # to 1200 °F
+    "A312 TP304": (20.0, 20.0, 20.0, 18.6, 17.5, 16.6, 16.2, 15.8, 15.5, 15.2, 14.9, 14.6,
+                   14.3, 14.0, 12.4, 9.8, 7.7, 6.1, 4.7, 3.7, 2.9, 2.3, 1.8, 1.4),
+    "A312 TP316": (20.0, 20.0, 20.0, 19.3, 18.0, 17.0, 16.6, 16.3, 16.1, 15.9, 15.7, 15.6,
+                   15.4, 15.3, 15.1, 12.4, 9.8, 7.4, 5.5, 4.1, 3.1, 2.3, 1.7, 1.3),
+    # Seamless up to 3/8 in wall and welded.
+    "A312 TP321": (20.0, 20.0, 20.0, 20.0, 19.3, 18.3, 17.8, 17.5, 17.2, 16.9, 16.7, 16.5,
+                   16.4, 16.2, 9.6, 6.9, 5.0, 3.6, 2.6, 1.7, 1.1, 0.8, 0.5, 0.3),
+    "A312 TP310S": (20.0, 20.0, 20.0, 20.0, 19.3, 18.5, 18.2, 17.9, 17.7, 17.4, 17.2, 16.9,
+                    15.9, 9.9, 7.1, 5.0, 3.6, 2.5, 1.5, 0.8, 0.5, 0.4, 0.3, 0.2),
+}
+# Specified minimum tensile and yield strength of the ASTM grades, ksi:
+# A106 B 60/35 (B31.3 Table A-1 as quoted by piping-world.com, "Allowable
+# Stress for Piping Materials as per ASME B31.3"); A335 P12 60/32 and P22
+# 60/30 (ASTM A335 tensile requirements as reproduced by lfpco.com and
+# pipe-fittings.diytrade.com); A312 TP304, TP316, TP321, TP310S 75/30 (ASTM
+# A312 table reproduced by Tioga Pipe, cwkl.tiogapipe.com/resources/
+# stainlesspipechart.aspx).
+ASTM_STRENGTH_KSI = {
+    "A106 B": (60, 35), "A335 P12": (60, 32), "A335 P22": (60, 30),
+    "A312 TP304": (75, 30), "A312 TP316": (75, 30), "A312 TP321": (75, 30), "A312 TP310S": (75, 30),
+}
+# Specified minimum tensile and yield strength of the JIS grades, N/mm²:
+# STPG370 (JIS G 3454) and STPT370 (JIS G 3456) 370/215; STPA22 and STPA24
+# (JIS G 3458) 410/205; SUS304TP, SUS316TP, SUS321TP, SUS310STP (JIS G 3459)
+# 520/205. The public copies we read (bestarpipe.com and semetalgroup.com for
+# G 3454, carbonsteelpipefittings.com for G 3456, sunnysteel.com for G 3458,
+# machineu.com for G 3459) print the earlier edition's 38/22, 42/21 and
+# 53/21 kgf/mm² with their conversions {373}/{216}, {412}/{206}, {520}/{206};
+# the present editions round these down to the figures above, which we take
+# as the lower ones.
+JIS_STRENGTH_MPA = {
+    "STPG370": (370, 215), "STPT370": (370, 215), "STPA22": (410, 205), "STPA24": (410, 205),
+    "SUS304": (520, 205), "SUS316": (520, 205), "SUS321": (520, 205), "SUS310S": (520, 205),
+}
+# The lowest temperature of the stress fits, °C: the value to 100 °F is held
+# from there. Ferritic grades -29 °C (-20 °F), austenitic -198 °C (-325 °F,
+# the lowest temperature of the modulus table); below these the minimum
+# temperature rules of the design code decide, not this table.
+STRESS_LOWEST_C = {"ferritic": -29, "austenitic": -198}
+# The largest relative deviation the stress fits may have at the table
+# points: where a fit cannot keep it over the whole row, its upper end is
+# lowered until it does.
+STRESS_FIT_LIMIT = 0.02
+
+# Material → (modulus row, stress row, JIS grade, expansion row); the order
+# of Material.dat.
 MATERIAL_GROUPS = (
-    ("carbon", "carbon"),          # STPG370 (C <= 0.25 %)
-    ("carbon", "carbon"),          # STPT370 (C <= 0.25 %)
-    ("cr_mo_low", "carbon"),       # STPA22, 1Cr-0.5Mo
-    ("cr_mo_2_25", "carbon"),      # STPA24, 2.25Cr-1Mo
-    ("austenitic", "austenitic"),  # SUS304
-    ("austenitic", "austenitic"),  # SUS316
-    ("austenitic", "austenitic"),  # SUS321
-    ("austenitic", "cr25_ni20"),   # SUS310S
+    ("carbon", "A106 B", "STPG370", "carbon"),          # STPG370 (C <= 0.25 %)
+    ("carbon", "A106 B", "STPT370", "carbon"),          # STPT370 (C <= 0.25 %)
+    ("cr_mo_low", "A335 P12", "STPA22", "carbon"),      # STPA22, 1Cr-0.5Mo
+    ("cr_mo_2_25", "A335 P22", "STPA24", "carbon"),     # STPA24, 2.25Cr-1Mo
+    ("austenitic", "A312 TP304", "SUS304", "austenitic"),
+    ("austenitic", "A312 TP316", "SUS316", "austenitic"),
+    ("austenitic", "A312 TP321", "SUS321", "austenitic"),
+    ("austenitic", "A312 TP310S", "SUS310S", "cr25_ni20"),
 )
 
 MIN_POINTS_PER_RANGE = 5
@@ -192,8 +257,46 @@ def expansion_fit(row):
     return fit
 
 
+def strength_factor(astm, jis):
+    """The share of the ASTM grade's allowable stress the JIS grade takes:
+    f = min(1, TS_JIS / TS_ASTM, YS_JIS / YS_ASTM), the strengths in MPa."""
+    ts_astm, ys_astm = (k * KSI_IN_MPA for k in ASTM_STRENGTH_KSI[astm])
+    ts_jis, ys_jis = JIS_STRENGTH_MPA[jis]
+    return min(1.0, ts_jis / ts_astm, ys_jis / ys_astm)
+
+
+def stress_points(astm, jis):
+    """The scaled table in °C and kgf/mm², the value to 100 °F repeated at the
+    lowest temperature of the fit."""
+    ksi = ALLOWABLE_KSI[astm]
+    f = strength_factor(astm, jis)
+    lowest = STRESS_LOWEST_C["austenitic" if astm.startswith("A312") else "ferritic"]
+    temps = [lowest] + [f_to_c(t) for t in STRESS_TEMPS_F[:len(ksi)]]
+    values = [ksi[0] * f * KSI_IN_KGF_PER_MM2] + [k * f * KSI_IN_KGF_PER_MM2 for k in ksi]
+    return temps, values
+
+
+def stress_fit(astm, jis):
+    """Allowable stress in kgf/mm², fitted in the relative deviation; the
+    upper end lowered until the largest relative deviation at the table
+    points is within STRESS_FIT_LIMIT. Error: that deviation."""
+    all_temps, all_values = stress_points(astm, jis)
+    for n in range(len(all_temps), 2 * MIN_POINTS_PER_RANGE - 2, -1):
+        temps, values = all_temps[:n], all_values[:n]
+
+        def deviation(coefficients, indices):
+            return max(abs(polyval(coefficients, temps[i]) / values[i] - 1) for i in indices)
+
+        error, s, low, high = _two_range_fit(temps, values, [1.0 / v for v in values], deviation)
+        if error <= STRESS_FIT_LIMIT:
+            break
+    return Fit(round(temps[0]), round(temps[s]), round(temps[-1]), low, high, error,
+               "%.1f %%" % (100 * error))
+
+
 def material_fits():
-    """For each material of Material.dat: (modulus Fit, expansion Fit)."""
+    """For each material of Material.dat: (modulus Fit, stress Fit, expansion
+    Fit)."""
     modulus = {row: modulus_fit(row) for row in MODULUS_MSI}
     expansion = {row: expansion_fit(row) for row in EXPANSION_IN_PER_100FT}
-    return [(modulus[m], expansion[e]) for m, e in MATERIAL_GROUPS]
+    return [(modulus[m], stress_fit(astm, jis), expansion[e]) for m, astm, jis, e in MATERIAL_GROUPS]

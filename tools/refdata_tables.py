@@ -204,15 +204,15 @@ DENSITY_RANGE_C = (-200, 800)
 
 def material_table():
     """Names and the 8 fits of each material: density (0, 1), Young's modulus
-    (2, 3), allowable stress (4, 5, empty), expansion coefficient (6, 7)."""
+    (2, 3), allowable stress (4, 5), expansion coefficient (6, 7)."""
     names = [name for name, _ in MATERIALS]
     fits = []
     empty = ["", "", "", "", "", ""]
-    for (_, density), (modulus, expansion) in zip(MATERIALS, refdata_materials.material_fits()):
+    for (_, density), (modulus, stress, expansion) in zip(MATERIALS, refdata_materials.material_fits()):
         low = [DENSITY_RANGE_C[0], DENSITY_RANGE_C[1], density, 0, 0, 0]
         material = [low, list(empty)]
         material += [list(record) for record in modulus.records()]
-        material += [list(empty), list(empty)]
+        material += [list(record) for record in stress.records()]
         material += [list(record) for record in expansion.records()]
         fits.append(material)
     return names, fits

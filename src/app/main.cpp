@@ -7,6 +7,7 @@
 #include "flow_elements/ui/integral_registration.h"
 #include "flow_elements/ui/orifice_registration.h"
 #include "flow_piping/ui/press_loss_registration.h"
+#include "flow_piping/ui/ro_registration.h"
 #include "flow_piping/ui/vortex_registration.h"
 #include "properties/ui/property_windows_registration.h"
 #include "shell/reference_load_steps.h"
@@ -38,6 +39,7 @@ void RegisterSheets()
     RegisterControlValveWindows();
     RegisterThermowellSheet();
     RegisterVortexSheet();
+    RegisterRestrictionOrificeSheet();
     RegisterPressLossSheet();
     RegisterCableDuctSheet();
 }

@@ -84,7 +84,8 @@ OrificeResultTexts FormatOrificeResults(const OrificeInputs &in, const OrificeRe
         break;
     case ElementType::VenaContractaTaps:
         t.upstreamTap = PlainNumberText(in.pipeIdAt20);
-        t.downstreamTap = QStringLiteral("Uf ") + rounded(CalcVCDownstreamTap(result.beta, in.pipeIdAt20), 1);
+        if (const std::optional<double> tap = CalcVCDownstreamTap(result.beta, in.pipeIdAt20))
+            t.downstreamTap = QStringLiteral("Uf ") + rounded(*tap, 1);
         break;
     default:
         t.upstreamTap = t.downstreamTap = QStringLiteral("       ");

@@ -144,8 +144,14 @@ ReynoldsLimits QuadrantReynoldsLimits(double beta)
             Interpolate(gQuadReLimit1(row), gQuadReLimit1(row + 1), x1, beta, x2)};
 }
 
-double CalcVCDownstreamTap(double beta, double pipeIdAt20)
+std::optional<double> CalcVCDownstreamTap(double beta, double pipeIdAt20)
 {
+    // No ratio in the table: no tap position to give.
+    bool filled = false;
+    for (int i = gVCTapRatio.lower(); i <= gVCTapRatio.upper(); ++i)
+        filled = filled || gVCTapRatio(i) != 0.0;
+    if (!filled)
+        return std::nullopt;
     const std::int16_t row = checked::toInt16(IntFloor(checked::finite((beta + 0.000001) * 20.0 - 2.0)));
     const double betaLo = 0.05 * row + 0.1;
     const double betaHi = 0.05 * (row + 1) + 0.1;

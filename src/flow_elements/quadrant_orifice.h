@@ -3,6 +3,7 @@
 #include "flow_elements/orifice_state.h"
 
 #include <cstdint>
+#include <optional>
 
 // The quadrant-edge orifice (type 4) and the downstream tap of the
 // vena-contracta orifice (type 3), from the tables of Orifice.dat:
@@ -51,5 +52,6 @@ struct ReynoldsLimits {
 ReynoldsLimits QuadrantReynoldsLimits(double beta);
 
 // Downstream tap distance of the vena-contracta orifice, mm, for β from 0.10
-// up to (not including) 0.80; pipeIdAt20: D20, mm.
-double CalcVCDownstreamTap(double beta, double pipeIdAt20);
+// up to (not including) 0.80; pipeIdAt20: D20, mm. Empty while the ratio
+// table of Orifice.dat holds no value (all zero).
+std::optional<double> CalcVCDownstreamTap(double beta, double pipeIdAt20);

@@ -8,15 +8,7 @@
 
 VortexConditions ReadVortexInputs(const VortexEntries &entries)
 {
-    gFluidPhase = entries.phase;
-    gFlowUnit = std::int16_t(entries.flowUnit);
-    gPressUnit = std::int16_t(entries.pressureUnit);
-    gPress = ConvPressure(LeadingNumber(entries.pressure), gPressUnit);
-    gTempUnit = std::int16_t(entries.tempUnit);
-    gTempC = ConvTemperature(LeadingNumber(entries.temperature));
-    gTempK = checked::add(gTempC, 273.15);
-    gDensUnit = std::int16_t(entries.densityUnit);
-    gViscUnit = std::int16_t(entries.viscosityUnit);
+    ReadProcessUnits(entries);
     gCompressibility = LeadingNumber(entries.deviationFactor);
     gVapPressUnit = std::int16_t(entries.vapourPressureUnit);
     gDensityIn = ConvDensity(LeadingNumber(entries.density));
@@ -34,7 +26,7 @@ VortexConditions ReadVortexInputs(const VortexEntries &entries)
     VortexConditions in;
     in.phase = entries.phase;
     in.maker = entries.maker;
-    in.scaleFlowMass = ConvFlow(LeadingNumber(entries.scaleFlow)).value_or(0.0);
+    in.scaleFlowMass = ConvFlow(LeadingNumber(entries.flow)).value_or(0.0);
     in.minFlowMass = ConvFlow(LeadingNumber(entries.minFlow)).value_or(0.0);
     in.density = gDensityOp;
     in.scaleFlowVol = checked::div(in.scaleFlowMass, in.density);

@@ -4,27 +4,15 @@
 // process-condition block and the conditions of a sizing, as its calculate
 // button does.
 
+#include "flow_piping/process_entries.h"
 #include "flow_piping/vortex_sizing.h"
 
 #include <QString>
 
-#include <cstdint>
-
-// Texts of the boxes and positions of the lists (the flow and density lists
-// of the phase).
-struct VortexEntries {
-    std::int16_t phase = kPhaseLiquid;
-    int flowUnit = 0;
-    QString scaleFlow;
+// The vortex sheet's entries: the process conditions (flow: the scale
+// flow) and its own boxes.
+struct VortexEntries : ProcessEntries {
     QString minFlow;
-    int pressureUnit = 0;
-    QString pressure;
-    int tempUnit = 0;
-    QString temperature;
-    int densityUnit = 0;
-    QString density;
-    int viscosityUnit = 0;
-    QString viscosity;
     QString deviationFactor;   // Z/Zn of a gas; an empty box reads 0
     int vapourPressureUnit = 0;
     QString vapourPressure;    // a liquid's vapour pressure (the cavitation check)

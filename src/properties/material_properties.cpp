@@ -19,6 +19,15 @@ double item(int material, int fit, int index)
     return LeadingNumber(gMaterial(material, fit, index));
 }
 
+// A fit of which no item holds a text: the property is not in the table.
+bool fitIsEmpty(int material, int fit)
+{
+    for (int i = kLowestTemp; i <= kCoefA + 3; ++i)
+        if (!gMaterial(material, fit, i).trimmed().isEmpty())
+            return false;
+    return true;
+}
+
 double fitValue(int material, int fit, double t)
 {
     const double a = item(material, fit, kCoefA);
@@ -46,7 +55,9 @@ std::optional<double> estimate(int material, MaterialProperty property, double t
     const bool highOpen = gMaterial(material, high, kHighestTemp).isEmpty();
     const double upper = (upperLow > upperHigh || highOpen) ? upperLow : upperHigh;
 
-    if (t < lowest || t > upper) {
+    // A property the table does not hold has no temperature at which it
+    // applies, 0 °C included.
+    if (t < lowest || t > upper || fitIsEmpty(material, low)) {
         ShowMessage(QStringLiteral("推算式適用温度は") + BlankLedNumberText(lowest) + QStringLiteral("～")
                         + BlankLedNumberText(upper) + QStringLiteral("℃です。"),
                     title);

@@ -3,8 +3,9 @@
 // Properties of the eight materials of gMaterial at a temperature, each from
 // a low- and a high-range cubic fit a + b T + c T² + d T³. A temperature
 // outside the fitted span shows "推算式適用温度は<lo>～<up>℃です。" with
-// the property's title and gives empty. A material index outside 0..7 raises
-// CalcError IndexOutOfRange.
+// the property's title and gives empty; so does every temperature when the
+// property's low-range fit is empty (no text in any item). A material index
+// outside 0..7 raises CalcError IndexOutOfRange.
 
 #include <optional>
 

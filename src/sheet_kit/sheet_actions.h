@@ -2,8 +2,12 @@
 
 // Small procedures every calculation sheet runs the same way.
 
-#include <functional>
+#include <QString>
 
+#include <functional>
+#include <initializer_list>
+
+class QLineEdit;
 class QWidget;
 
 // Runs an estimation started from a box (a double-click, a label, a list): a
@@ -15,3 +19,16 @@ void RunEstimation(const std::function<void()> &estimation);
 // SheetComboBox) calls moveOn with that control; the sheet decides where the
 // focus goes.
 void ConnectEnterChain(QWidget *sheet, const std::function<void(QWidget *from)> &moveOn);
+
+// A box a calculation cannot do without, and the name its message gives it.
+struct RequiredBox {
+    QLineEdit *box;
+    QString name;
+};
+
+// Before a calculation: the first of the boxes, in the order given, that is
+// empty gets the message "<name>を入力してください。", one that holds no
+// number greater than zero "<name>は0より大きい値を入力してください。"; the
+// box takes the focus and the result is false (the calculation does not
+// start). A number beyond range passes: the calculation reports it.
+bool CheckRequiredBoxes(std::initializer_list<RequiredBox> boxes);

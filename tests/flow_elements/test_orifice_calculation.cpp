@@ -246,9 +246,17 @@ TEST_F(OrificeCalculation, VenaContractaLossAndTap)
     const OrificeResultTexts texts = FormatOrificeResults(in, sized, 1, QString(), QString());
     EXPECT_EQ(texts.upstreamTap, QStringLiteral("100"));
     EXPECT_EQ(texts.downstreamTap,
-              QStringLiteral("Uf ") + PlainNumberText(RoundOff(CalcVCDownstreamTap(sized.beta, 100.0), 1)));
+              QStringLiteral("Uf ") + PlainNumberText(RoundOff(CalcVCDownstreamTap(sized.beta, 100.0).value(), 1)));
     EXPECT_TRUE(texts.dischargeCoef.isEmpty());
     EXPECT_FALSE(texts.flowCoef.isEmpty());
+
+    // Without tap ratios (the shipped Orifice.dat) the downstream tap is
+    // empty, not a position of 0.
+    for (int i = gVCTapRatio.lower(); i <= gVCTapRatio.upper(); ++i)
+        gVCTapRatio(i) = 0.0;
+    const OrificeResultTexts noTable = FormatOrificeResults(in, sized, 1, QString(), QString());
+    EXPECT_EQ(noTable.upstreamTap, QStringLiteral("100"));
+    EXPECT_TRUE(noTable.downstreamTap.isEmpty());
 }
 
 TEST_F(OrificeCalculation, DecimalsFollowTheDifferentialPressureUnit)

@@ -191,10 +191,16 @@ TEST_F(QuadrantOrifice, ReynoldsLimitsRowsStandForBetaInTenths)
 TEST_F(QuadrantOrifice, VenaContractaDownstreamTap)
 {
     // β = 0.45 is row 7 exactly; β = 0.475 halfway to row 8.
-    EXPECT_NEAR(CalcVCDownstreamTap(0.45, 100.0), gVCTapRatio(7) * 100.0, 1e-9);
-    EXPECT_NEAR(CalcVCDownstreamTap(0.475, 100.0), (gVCTapRatio(7) + gVCTapRatio(8)) / 2.0 * 100.0, 1e-9);
+    EXPECT_NEAR(CalcVCDownstreamTap(0.45, 100.0).value(), gVCTapRatio(7) * 100.0, 1e-9);
+    EXPECT_NEAR(CalcVCDownstreamTap(0.475, 100.0).value(), (gVCTapRatio(7) + gVCTapRatio(8)) / 2.0 * 100.0, 1e-9);
     // β = 0.15 falls into row 1, not row 0.
-    EXPECT_NEAR(CalcVCDownstreamTap(0.15, 100.0), gVCTapRatio(1) * 100.0, 1e-9);
+    EXPECT_NEAR(CalcVCDownstreamTap(0.15, 100.0).value(), gVCTapRatio(1) * 100.0, 1e-9);
     EXPECT_THROW(CalcVCDownstreamTap(0.8, 100.0), CalcError);
     EXPECT_THROW(CalcVCDownstreamTap(0.05, 100.0), CalcError);
+
+    // A table without ratios gives no tap, at any β.
+    for (int i = gVCTapRatio.lower(); i <= gVCTapRatio.upper(); ++i)
+        gVCTapRatio(i) = 0.0;
+    EXPECT_FALSE(CalcVCDownstreamTap(0.45, 100.0).has_value());
+    EXPECT_FALSE(CalcVCDownstreamTap(0.85, 100.0).has_value());
 }

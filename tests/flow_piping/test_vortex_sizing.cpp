@@ -312,7 +312,7 @@ TEST(VortexInputsReading, GasWithoutDeviationFactorFails)
     ResetProcessConditions();
     VortexEntries entries;
     entries.phase = kPhaseGas;
-    entries.scaleFlow = QStringLiteral("500");
+    entries.flow = QStringLiteral("500");
     entries.pressure = QStringLiteral("700");
     entries.temperature = QStringLiteral("20");
     entries.density = QStringLiteral("1.293");
@@ -337,7 +337,7 @@ TEST(VortexInputsReading, VapourPressureComesFromTheSheetsOwnBox)
     ResetProcessConditions();
     gSatVapPress = 7.0; // left by another sheet
     VortexEntries entries;
-    entries.scaleFlow = QStringLiteral("20000");
+    entries.flow = QStringLiteral("20000");
     entries.density = QStringLiteral("998.2");
     entries.viscosity = QStringLiteral("1.002");
     entries.vapourPressure = QStringLiteral("2.339");
@@ -352,7 +352,7 @@ TEST(VortexInputsReading, VapourPressureComesFromTheSheetsOwnBox)
 TEST_F(ShippedVortexData, WaterCaseOfMakerZero)
 {
     RecordingMessageSink sink;
-    VortexEntries entries = WaterCase();
+    VortexEntries entries = VortexWaterCase();
     const VortexSizing sizing = RunVortexSizing(entries, VortexCatalogueFromTables());
     ASSERT_TRUE(sizing.completed) << sink.lastText().toStdString();
     EXPECT_TRUE(sink.requests().empty());

@@ -93,13 +93,20 @@ TEST_F(MaterialProperties, ExpansionCoefficientSumsTheCubic)
     EXPECT_DOUBLE_EQ(EstMaterialExpansion(4).value(), 2.1);
 }
 
-TEST_F(MaterialProperties, AnEmptyPropertyAcceptsOnlyZeroAndABadIndexRaises)
+TEST_F(MaterialProperties, AnEmptyPropertyRefusesEveryTemperatureAndABadIndexRaises)
 {
+    // Material 5 holds no stress fit: 0 °C is refused like any other.
+    for (const double t : {0.0, 100.0}) {
+        SCOPED_TRACE(t);
+        messages.clear();
+        gTempC = t;
+        EXPECT_FALSE(EstMaterialAllowStress(5).has_value());
+        ASSERT_EQ(messages.requests().size(), 1u);
+        EXPECT_EQ(messages.lastText(), rangeMessage(" 0", " 0"));
+        EXPECT_EQ(messages.requests().back().title, QStringLiteral("許容応力"));
+    }
     gTempC = 0.0;
-    EXPECT_EQ(EstMaterialExpansion(5).value(), 0.0);
-    gTempC = 20.0;
     EXPECT_FALSE(EstMaterialExpansion(5).has_value());
-    EXPECT_EQ(messages.lastText(), rangeMessage(" 0", " 0"));
     EXPECT_EQ(messages.requests().back().title, QStringLiteral("線膨張係数"));
 
     EXPECT_THROW(EstMaterialYoung(8), CalcError);

@@ -9,6 +9,7 @@
 #include "sheet_kit/sheet_actions.h"
 #include "sheet_kit/sheet_controls.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -139,4 +140,39 @@ TEST(RecordLoad, StoredPositionsAndNumbers)
     EXPECT_THROW(SelectStoredPosition(&list, QStringLiteral("0.5")), RecordFieldError);
     EXPECT_EQ(StoredNumber(QString()), std::nullopt);
     EXPECT_EQ(StoredNumber(QStringLiteral("12.5")), 12.5);
+}
+
+TEST(RequiredBoxes, FirstEmptyOrNonPositiveBoxIsNamedAndFocused)
+{
+    QWidget sheet;
+    auto *flow = new SheetTextBox(QStringLiteral("txt流量"), KeyFilter::Unsigned, &sheet);
+    auto *density = new SheetTextBox(QStringLiteral("txt密度"), KeyFilter::Unsigned, &sheet);
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    struct Case {
+        const char *flow;
+        const char *density;
+        const char *message; // "" = passes
+        QLineEdit *focused;
+    };
+    const Case cases[] = {
+        {"", "", "流量を入力してください。", flow},
+        {"12", " ", "密度を入力してください。", density},
+        {"-1", "", "流量は0より大きい値を入力してください。", flow},
+        {"12", "0.0", "密度は0より大きい値を入力してください。", density},
+        {"1E400", "1.2", "", nullptr}, // beyond range: the calculation reports it
+        {"12", "1.2", "", nullptr},
+    };
+    for (const Case &c : cases) {
+        RecordingMessageSink messages;
+        flow->setText(QString::fromUtf8(c.flow));
+        density->setText(QString::fromUtf8(c.density));
+        const bool given = CheckRequiredBoxes({{flow, QStringLiteral("流量")}, {density, QStringLiteral("密度")}});
+        EXPECT_EQ(given, *c.message == '\0') << c.message;
+        EXPECT_EQ(messages.lastText(), QString::fromUtf8(c.message));
+        if (c.focused) {
+            EXPECT_EQ(QApplication::focusWidget(), c.focused) << c.message;
+        }
+    }
 }

@@ -51,3 +51,20 @@ TEST(BoxAppearance, DisabledBoxOnTheButtonFace)
     EXPECT_TRUE(box.isEnabled());
     EXPECT_EQ(box.palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
 }
+
+TEST(SteamEstimations, TheLimitItselfAsTypedInDegreesCelsius)
+{
+    ResetProcessConditions();
+    RecordingMessageSink sink;
+    // 3.15 °C below saturation typed into a box and brought to kelvin may
+    // miss saturation + 270 by the last binary digit (at 11.03323 kgf/cm²
+    // it does); the limit is accepted all the same.
+    for (const double pressure : {10.0, 11.03323, 20.0}) {
+        gPress = pressure;
+        const double saturation = SaturationTemperatureIn(0).value();
+        gTempK = (saturation - 3.15) + 273.15;
+        EXPECT_TRUE(SteamWarmEnough(QStringLiteral("蒸気密度推算"))) << pressure;
+        gTempK = (saturation - 3.2) + 273.15;
+        EXPECT_FALSE(SteamWarmEnough(QStringLiteral("蒸気密度推算"))) << pressure;
+    }
+}

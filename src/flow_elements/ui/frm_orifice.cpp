@@ -306,7 +306,9 @@ void FrmOrifice::layOutControls()
 
     // Inputs: caption, box, unit.
     auto *inputs = new QGroupBox(QStringLiteral("入力データ"), this);
+    inputs->setObjectName(QStringLiteral("fraInputs"));
     auto *in = new QGridLayout(inputs);
+    m_inputGrid = in;
     int row = 0;
     auto addRow = [&](QWidget *label, QWidget *field, QWidget *unit = nullptr, QWidget *extra = nullptr) {
         in->addWidget(label, row, 0);
@@ -334,6 +336,7 @@ void FrmOrifice::layOutControls()
     in->addWidget(cbo密度単位S, row - 1, 2);
     addRow(lbl粘性係数, txt粘性係数, cbo粘性係数単位);
     auto *basis = new QWidget(this);
+    basis->setObjectName(QStringLiteral("fraBasis"));
     auto *basisLayout = new QHBoxLayout(basis);
     basisLayout->setContentsMargins(0, 0, 0, 0);
     basisLayout->addWidget(optWetBase);
@@ -585,6 +588,29 @@ void FrmOrifice::Form_Load()
 
     gBoreFromDP = true;
     opt差圧To絞り径_Click();
+    fixInputColumns();
+}
+
+void FrmOrifice::fixInputColumns()
+{
+    // The unit column as wide as the widest list of any phase, and room kept
+    // for the Wet/Dry options of a humid gas, so that no phase and no option
+    // shown moves a box or squeezes a caption.
+    int unitWidth = 0;
+    for (SheetComboBox *units : {cbo流量単位L, cbo流量単位G, cbo流量単位S, cbo圧力単位, cbo温度単位, cbo密度単位L,
+                                 cbo密度単位G, cbo密度単位S, cbo粘性係数単位, cbo飽和水蒸気圧単位, cbo設計差圧単位,
+                                 cboSchedule})
+        unitWidth = std::max(unitWidth, units->sizeHint().width());
+    m_inputGrid->setColumnMinimumWidth(2, unitWidth);
+    const QFontMetrics metrics(font());
+    const int optionsWidth = optWetBase->sizeHint().width() + optDryBase->sizeHint().width()
+                           + metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
+    m_inputGrid->setColumnMinimumWidth(3, optionsWidth);
+    for (QRadioButton *option : {optWetBase, optDryBase}) {
+        QSizePolicy policy = option->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        option->setSizePolicy(policy);
+    }
 }
 
 void FrmOrifice::Form_Activate()
@@ -693,32 +719,53 @@ void FrmOrifice::cbo流体_Click()
     // The phase first, so that the boxes emptied below convert as the new
     // phase's entries.
     gFluidPhase = std::int16_t(phase);
-    const bool gas = phase == kPhaseGas;
-
-    if (!gas)
+    if (phase != kPhaseGas) {
         txt相対湿度->clear();
-    setBoxEnabled(txt相対湿度, gas);
-    if (!gas)
         txt飽和水蒸気圧->clear();
-    setBoxEnabled(txt飽和水蒸気圧, false);
-    if (!gas)
         txt偏差係数->clear();
-    setBoxEnabled(txt偏差係数, gas);
+    }
     if (phase == kPhaseLiquid)
         txt比熱比->clear();
-    setBoxEnabled(txt比熱比, phase != kPhaseLiquid);
+    arrangeForPhase(phase);
 
+    if (Hooks().phaseChanged)
+        Hooks().phaseChanged(std::int16_t(phase));
+    ClearOrificeResults();
+}
+
+void FrmOrifice::arrangeForPhase(int phase)
+{
+    const bool gas = phase == kPhaseGas;
+    setBoxEnabled(txt相対湿度, gas);
+    setBoxEnabled(txt偏差係数, gas);
+    setBoxEnabled(txt比熱比, phase == kPhaseGas || phase == kPhaseSteam);
     for (int p = kPhaseLiquid; p <= kPhaseSteam; ++p) {
         flowUnitList(p)->setVisible(p == phase);
         densityUnitList(p)->setVisible(p == phase);
     }
-    lbl常用流量単位->setText(flowUnitList(phase)->currentText());
+    const SheetComboBox *flowUnits = flowUnitList(phase);
+    lbl常用流量単位->setText(flowUnits ? flowUnits->currentText() : QString());
     cbo粘性係数単位->setToolTip(gas ? QStringLiteral("[cst]はサポートしていません") : QString());
-    optWetBase->setVisible(false);
-    optDryBase->setVisible(false);
+    showHumidityControls();
+}
 
-    if (Hooks().phaseChanged)
-        Hooks().phaseChanged(std::int16_t(phase));
+bool FrmOrifice::showHumidityControls()
+{
+    // A number beyond range is not 0: the box stays humid until the
+    // calculation reports the number.
+    const BlockNumber value = QuietHumidity(txt相対湿度);
+    const bool humid = (value.isEmpty() || value.value() != 0.0) && cbo流体->currentIndex() == kPhaseGas;
+    optWetBase->setVisible(humid);
+    optDryBase->setVisible(humid);
+    setBoxEnabled(txt飽和水蒸気圧, humid);
+    return humid;
+}
+
+void FrmOrifice::clearForLoading()
+{
+    for (SheetTextBox *b : findChildren<SheetTextBox *>())
+        b->clear();
+    optWetBase->setChecked(true);
     ClearOrificeResults();
 }
 
@@ -754,9 +801,14 @@ void FrmOrifice::flowUnit_Click(SheetComboBox *combo)
 
 void FrmOrifice::cbo設計差圧単位_Click()
 {
+    showDiffPressUnit();
+    ClearOrificeResults();
+}
+
+void FrmOrifice::showDiffPressUnit()
+{
     lbl差圧結果単位->setText(cbo設計差圧単位->currentText());
     lbl永久圧損単位->setText(cbo設計差圧単位->currentText());
-    ClearOrificeResults();
     gDiffPressUnit = std::int16_t(cbo設計差圧単位->currentIndex());
 }
 
@@ -877,15 +929,9 @@ void FrmOrifice::cbo粘性係数単位_Click()
 
 void FrmOrifice::txt相対湿度_Change()
 {
-    // A number beyond range is not 0: the box stays humid until the
-    // calculation reports the number.
     const BlockNumber value = QuietHumidity(txt相対湿度);
-    const bool humid = (value.isEmpty() || value.value() != 0.0) && gFluidPhase == kPhaseGas;
-    optWetBase->setVisible(humid);
-    optDryBase->setVisible(humid);
-    if (!humid)
+    if (!showHumidityControls())
         txt飽和水蒸気圧->clear();
-    setBoxEnabled(txt飽和水蒸気圧, humid);
     // The humidity of this sheet in both cases, so that a dry gas called back
     // after a humid one prints and calculates as dry.
     gRelHumidity = float(value.value());
@@ -1247,12 +1293,40 @@ bool FrmOrifice::ReadOrificeInputs(OrificeInputs &in)
     return true;
 }
 
+bool FrmOrifice::RequiredEntriesGiven()
+{
+    // Each of these divides or takes a root in the calculation: an empty box
+    // or a zero is named before the calculation starts.
+    const bool boreFromDP = opt差圧To絞り径->isChecked();
+    return CheckRequiredBoxes({{txt目盛流量, QStringLiteral("目盛流量")},
+                               {txt常用流量, QStringLiteral("常用流量")},
+                               {txt密度, QStringLiteral("密度")},
+                               {txt粘性係数, QStringLiteral("粘性係数")},
+                               {txt配管内径, QStringLiteral("配管内径")},
+                               boreFromDP ? RequiredBox {txt設計差圧, QStringLiteral("設計差圧")}
+                                          : RequiredBox {txt絞り径, QStringLiteral("絞り径")}});
+}
+
+bool FrmOrifice::KappaFitsTheElement(const OrificeInputs &in)
+{
+    // The expansibility of nozzles and venturi tubes divides by κ − 1.
+    const bool isentropicForm = in.elementType >= ElementType::IsaNozzle && in.elementType <= ElementType::Last;
+    if (in.fluidPhase == kPhaseLiquid || !isentropicForm || in.kappa > 1.0)
+        return true;
+    ShowMessage(QStringLiteral("比熱比は1より大きい値を入力してください。"), QString(), MessageButtons::Ok,
+                MessageIcon::Warning);
+    txt比熱比->setFocus();
+    return false;
+}
+
 void FrmOrifice::cmd計算_Click()
 {
     ClearOrificeResults();
+    if (!RequiredEntriesGiven())
+        return;
     try {
         OrificeInputs in;
-        if (!ReadOrificeInputs(in))
+        if (!ReadOrificeInputs(in) || !KappaFitsTheElement(in))
             return;
         const OrificeResult result = RunOrificeCalculation(in);
         if (!result.hasResults)

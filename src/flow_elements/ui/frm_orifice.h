@@ -21,6 +21,7 @@
 
 class PrintTarget;
 class QButtonGroup;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -75,9 +76,12 @@ public:
     // gDataModified.
     void addOrifice(std::int16_t &row);
     // GetOrifice: loads row `row` when its type is gCalcType; otherwise
-    // changes nothing. Repairs fields 16 and 45 of the row in place (without
-    // setting gDataModified). A field that cannot be loaded ends the load
-    // with a message naming the tag and the field.
+    // changes nothing. The sheet is cleared first and its handlers are
+    // blocked while the fields go in: no calculation, look-up or message of
+    // a box runs. Repairs fields 16 and 45 of the row in place (without
+    // setting gDataModified). A field that cannot be loaded is left empty and
+    // loading goes on; one message at the end names the tag and every field
+    // that failed.
     void GetOrifice(std::int16_t &row);
     // The same on another table of the shape of gTagData.
     void addOrifice(Array2<QString> &table, std::int16_t row) const;
@@ -253,7 +257,12 @@ private:
     void moveFocusOnEnter(QWidget *from);
 
     // The calculation.
+    // The boxes the calculation cannot do without are filled with numbers
+    // above zero; otherwise the first one missing is named.
+    bool RequiredEntriesGiven();
     bool ReadOrificeInputs(struct OrificeInputs &in);
+    // A nozzle or venturi tube needs κ above 1 for a gas or steam.
+    bool KappaFitsTheElement(const struct OrificeInputs &in);
     void showFluidPicker();
     SheetComboBox *flowUnitList(int phase) const;
     SheetComboBox *densityUnitList(int phase) const;
@@ -275,15 +284,24 @@ private:
     // bore (false), and sets gBoreFromDP.
     void showCalculationDirection(bool boreFromDP);
 
-    // Loading a record: a field that cannot be loaded.
-    struct FieldLoadError {
-        int field;
-    };
-    void selectStoredPosition(SheetComboBox *combo, const QString &text, int field);
+    // Loading a record: every box empty, the results cleared, wet basis.
+    void clearForLoading();
+    // The controls of a phase (-1: none): which boxes take entries, the unit
+    // lists shown, the humid-gas options; no box is emptied.
+    void arrangeForPhase(int phase);
+    // The Wet/Dry options and the vapour-pressure box follow the humidity
+    // of a gas; true when it is humid.
+    bool showHumidityControls();
+    // The unit of the design differential pressure on the result captions.
+    void showDiffPressUnit();
 
     QString m_standardFlag = QStringLiteral("1");
     BlockNumber m_densityIn;
     BlockNumber m_densityOp;
+    // Column widths of the input grid that no phase changes.
+    void fixInputColumns();
+
+    QGridLayout *m_inputGrid = nullptr;
     QButtonGroup *m_basisGroup = nullptr;
     QButtonGroup *m_modeGroup = nullptr;
 };

@@ -45,10 +45,11 @@ class BodyPrinter
 public:
     explicit BodyPrinter(PrintTarget &target) : m_target(target) {}
 
+    // A line never runs through the frame: a long value is cut at its rule.
     void line(const QString &text, int column = kLineColumn)
     {
         m_target.tab(column);
-        m_target.print(text);
+        m_target.print(CutAtFrame(m_target, text));
     }
     void lineWithSpacer(const QString &text)
     {
@@ -191,7 +192,11 @@ void FrmOrifice::PrintOrifice(PrintTarget &target) const
         body.lineWithSpacer(Filled(designDP, 38, txt設計差圧->text(), kFour + cbo設計差圧単位->currentText()));
     if (gElementType >= 1 && gElementType <= 3) {
         body.lineWithSpacer(Filled(QStringLiteral("上流 タップ 位 置 "), 37, lbl上流Tap位置->text(), QStringLiteral("    mm")));
-        body.lineWithSpacer(Filled(QStringLiteral("下流 タップ 位 置 "), 37, lbl下流Tap位置->text(), QStringLiteral("    mm")));
+        // A tap without a position (no ratio table) is left empty, unit and all.
+        const QString downstream = lbl下流Tap位置->text();
+        body.lineWithSpacer(downstream.isEmpty() ? QStringLiteral("下流 タップ 位 置 ")
+                                                 : Filled(QStringLiteral("下流 タップ 位 置 "), 37, downstream,
+                                                          QStringLiteral("    mm")));
     } else if (gElementType == 4) {
         body.lineWithSpacer(Filled(QStringLiteral("四　分　円　半　径"), 37, lbl四分円半径R->text(), QStringLiteral("    mm")));
     }
@@ -199,8 +204,8 @@ void FrmOrifice::PrintOrifice(PrintTarget &target) const
         Filled(QStringLiteral("永 久 圧 力 損 失"), 38, lbl永久圧損R->text(), kFour + lbl永久圧損単位->text()));
 
     target.tab(kLineColumn);
-    target.printOn(Filled(QStringLiteral("使 用 流 量 範 囲"), 33, lbl使用下限->text(),
-                          QStringLiteral(" ％FS") + QStringLiteral("  ～  ")));
+    target.printOn(CutAtFrame(target, Filled(QStringLiteral("使 用 流 量 範 囲"), 33, lbl使用下限->text(),
+                                             QStringLiteral(" ％FS") + QStringLiteral("  ～  "))));
     if (!lbl使用上限->text().isEmpty())
-        target.print(lbl使用上限->text() + QStringLiteral(" ％FS"));
+        target.print(CutAtFrame(target, lbl使用上限->text() + QStringLiteral(" ％FS")));
 }

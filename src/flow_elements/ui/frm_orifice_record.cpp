@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "flow_elements/dp_flow_record.h"
 #include "flow_elements/ui/frm_orifice.h"
+#include "sheet_kit/record_loading.h"
 #include "shell/tag_table.h"
 
 #include <QRadioButton>
@@ -23,7 +24,8 @@ QString NumberFieldText(BlockNumber value)
 
 BlockNumber NumberFromField(const QString &text)
 {
-    return text.isEmpty() ? BlockNumber() : BlockNumber(LeadingNumber(text));
+    const std::optional<double> number = StoredNumber(text);
+    return number ? BlockNumber(*number) : BlockNumber();
 }
 
 } // namespace
@@ -100,18 +102,25 @@ void FrmOrifice::GetOrifice(std::int16_t &row)
     GetOrifice(gTagData, row);
 }
 
-void FrmOrifice::selectStoredPosition(SheetComboBox *combo, const QString &text, int field)
+namespace {
+
+// A stored list position as the record keeps it: the leading number of the
+// text rounded half to even, 0 when there is none; "-1" selects nothing. A
+// position the list does not have cannot be loaded.
+void SelectLeadingPosition(SheetComboBox *list, const QString &stored)
 {
     int position = 0;
     try {
-        position = ToInt16(LeadingNumber(text));
+        position = ToInt16(LeadingNumber(stored));
     } catch (const CalcError &) {
-        throw FieldLoadError {field};
+        throw RecordFieldError {};
     }
-    if (position < -1 || position >= combo->count())
-        throw FieldLoadError {field};
-    combo->select(position);
+    if (position < -1 || position >= list->count())
+        throw RecordFieldError {};
+    list->select(position);
 }
+
+} // namespace
 
 void FrmOrifice::GetOrifice(Array2<QString> &table, std::int16_t row)
 {
@@ -119,42 +128,39 @@ void FrmOrifice::GetOrifice(Array2<QString> &table, std::int16_t row)
     if (table(row, RecordType) != gCalcType)
         return;
     auto field = [&](int f) -> const QString & { return table(row, f); };
-    auto numberField = [&](int f) {
-        try {
-            return NumberFromField(field(f));
-        } catch (const CalcError &) {
-            throw FieldLoadError {f};
-        }
-    };
 
-    ClearOrificeResults();
-    try {
+    RecordLoad load(field(TagNo), DPFlowFieldName);
+    const auto position = [&](int f, SheetComboBox *list) {
+        if (!list)
+            return;
+        if (!load.field(f, field(f), [list](const QString &stored) { SelectLeadingPosition(list, stored); }))
+            list->select(-1);
+    };
+    const auto byText = [](SheetComboBox *list, const QString &stored) { list->select(list->findExact(stored)); };
+    {
+        const HandlersBlocked blocked(this);
+        clearForLoading();
+
         txtTagNo->setText(field(TagNo));
         txt用途->setText(field(Service));
-
-        selectStoredPosition(cbo絞り機構種類, field(ElementTypeIdx), ElementTypeIdx);
-        gElementType = std::int16_t(cbo絞り機構種類->currentIndex());
-        SetOrificeSheetTitle();
-
-        selectStoredPosition(cbo流体, field(PhaseIdx), PhaseIdx);
+        position(ElementTypeIdx, cbo絞り機構種類);
+        position(PhaseIdx, cbo流体);
         const int phase = cbo流体->currentIndex();
-        gFluidPhase = std::int16_t(phase);
 
         txt目盛流量->setText(field(ScaleFlow));
-        if (SheetComboBox *units = flowUnitList(phase))
-            selectStoredPosition(units, field(FlowUnitIdx), FlowUnitIdx);
+        position(FlowUnitIdx, flowUnitList(phase));
         txt常用流量->setText(field(NormalFlow));
         txt圧力->setText(field(Pressure));
-        selectStoredPosition(cbo圧力単位, field(PressureUnitIdx), PressureUnitIdx);
+        position(PressureUnitIdx, cbo圧力単位);
         txt温度->setText(field(Temperature));
-        selectStoredPosition(cbo温度単位, field(TempUnitIdx), TempUnitIdx);
+        position(TempUnitIdx, cbo温度単位);
         txt密度->setText(field(Density));
-        if (SheetComboBox *units = densityUnitList(phase))
-            selectStoredPosition(units, field(DensityUnitIdx), DensityUnitIdx);
+        position(DensityUnitIdx, densityUnitList(phase));
         txt粘性係数->setText(field(Viscosity));
-        selectStoredPosition(cbo粘性係数単位, field(ViscosityUnitIdx), ViscosityUnitIdx);
+        position(ViscosityUnitIdx, cbo粘性係数単位);
 
-        if (cbo流体->currentIndex() == kPhaseGas) {
+        // The humid-gas fields belong to a gas only.
+        if (phase == kPhaseGas) {
             txt相対湿度->setText(field(RelHumidity));
             std::optional<bool> wet = StoredBoolean(field(WetBase));
             if (!wet) {
@@ -164,69 +170,82 @@ void FrmOrifice::GetOrifice(Array2<QString> &table, std::int16_t row)
             }
             (*wet ? optWetBase : optDryBase)->setChecked(true);
             txt飽和水蒸気圧->setText(field(VapourPressure));
-            selectStoredPosition(cbo飽和水蒸気圧単位, field(VapourPressUnitIdx), VapourPressUnitIdx);
+            position(VapourPressUnitIdx, cbo飽和水蒸気圧単位);
         }
         txt偏差係数->setText(field(Compressibility));
         txt比熱比->setText(field(IsentropicExp));
 
-        cbo絞り部材質->select(cbo絞り部材質->findExact(field(BoreMaterial)));
+        // Selected by their texts; the stored coefficients and diameter stand
+        // as stored, whatever the lists would look up.
+        byText(cbo絞り部材質, field(BoreMaterial));
         txt絞り部膨張率->setText(field(BoreExpansion));
-        cbo配管呼称径->select(cbo配管呼称径->findExact(field(NominalSize)));
-        cbo配管種類->select(cbo配管種類->findExact(field(PipeKind)));
-        cboSchedule->select(cboSchedule->findExact(field(Schedule)));
+        byText(cbo配管呼称径, field(NominalSize));
+        byText(cbo配管種類, field(PipeKind));
+        byText(cboSchedule, field(Schedule));
         txt配管内径->setText(field(PipeID));
         txt配管線膨張率->setText(field(PipeExpansion));
 
         txt設計差圧->setText(field(DesignDP));
-        selectStoredPosition(cbo設計差圧単位, field(DPUnitIdx), DPUnitIdx);
+        position(DPUnitIdx, cbo設計差圧単位);
         txt絞り径->setText(field(Bore));
-
-        // The results come after every input, whose changes clear them.
-        lbl差圧結果R->setText(txt設計差圧->text());
-        lbl絞り径結果R->setText(txt絞り径->text());
-        lblMaxReynolds->setText(field(ReMax));
-        lblNorReynolds->setText(field(ReNormal));
-        lbl流出係数R->setText(field(DischargeCoef));
-        lbl流量係数R->setText(field(FlowCoef));
-        lbl膨張補正係数R->setText(field(ExpansionFactor));
-        lbl表示β->setText(field(Beta));
-        lbl四分円半径R->setText(field(QuadrantRadius));
-        switch (gElementType) {
-        case 0:
-            lbl上流Tap位置->setText(PlainNumberText(25.4));
-            lbl下流Tap位置->setText(PlainNumberText(25.4));
-            break;
-        case 1:
-        case 3:
-            lbl上流Tap位置->setText(field(PipeID));
-            lbl下流Tap位置->setText(field(DownstreamTap));
-            break;
-        case 2:
-            lbl上流Tap位置->setText(QStringLiteral("0"));
-            lbl下流Tap位置->setText(QStringLiteral("0"));
-            break;
-        default:
-            if (gElementType >= 4 && gElementType <= 10) {
-                lbl上流Tap位置->setText(QStringLiteral("       "));
-                lbl下流Tap位置->setText(QStringLiteral("       "));
-            }
-            break;
-        }
-        lbl永久圧損R->setText(field(PermLoss));
-        lbl使用下限->setText(field(RangeLowPct));
-        lbl使用上限->setText(field(RangeHighPct));
-
-        setDensities(numberField(InputDensity), numberField(OperDensity));
-
-        if (field(StandardFlag).isEmpty())
-            table(row, StandardFlag) = QStringLiteral("0");
-        m_standardFlag = field(StandardFlag).left(1);
-    } catch (const FieldLoadError &error) {
-        ShowMessage(QStringLiteral("タグ「%1」の項目 %2（%3）の値「%4」は読み込めません。\n"
-                                   "この項目から後は読み込まれていません。")
-                        .arg(field(TagNo))
-                        .arg(error.field)
-                        .arg(DPFlowFieldName(error.field), field(error.field)),
-                    QString(), MessageButtons::Ok, MessageIcon::Warning);
     }
+    // What the handlers of the loaded boxes and lists would have shown.
+    gElementType = std::int16_t(cbo絞り機構種類->currentIndex());
+    SetOrificeSheetTitle();
+    const int phase = cbo流体->currentIndex();
+    if (phase >= kPhaseLiquid && phase <= kPhaseSteam)
+        gFluidPhase = std::int16_t(phase);
+    arrangeForPhase(phase);
+    showDiffPressUnit();
+    takeConditionsFromBoxes();
+    if (OrificeSheetHooksInUse().phaseChanged && phase >= kPhaseLiquid && phase <= kPhaseSteam)
+        OrificeSheetHooksInUse().phaseChanged(std::int16_t(phase));
+
+    // The results as stored, the captions rebuilt from the inputs.
+    ClearOrificeResults();
+    lbl差圧結果R->setText(txt設計差圧->text());
+    lbl絞り径結果R->setText(txt絞り径->text());
+    lblMaxReynolds->setText(field(ReMax));
+    lblNorReynolds->setText(field(ReNormal));
+    lbl流出係数R->setText(field(DischargeCoef));
+    lbl流量係数R->setText(field(FlowCoef));
+    lbl膨張補正係数R->setText(field(ExpansionFactor));
+    lbl表示β->setText(field(Beta));
+    lbl四分円半径R->setText(field(QuadrantRadius));
+    switch (gElementType) {
+    case 0:
+        lbl上流Tap位置->setText(PlainNumberText(25.4));
+        lbl下流Tap位置->setText(PlainNumberText(25.4));
+        break;
+    case 1:
+    case 3:
+        lbl上流Tap位置->setText(field(PipeID));
+        lbl下流Tap位置->setText(field(DownstreamTap));
+        break;
+    case 2:
+        lbl上流Tap位置->setText(QStringLiteral("0"));
+        lbl下流Tap位置->setText(QStringLiteral("0"));
+        break;
+    default:
+        if (gElementType >= 4 && gElementType <= 10) {
+            lbl上流Tap位置->setText(QStringLiteral("       "));
+            lbl下流Tap位置->setText(QStringLiteral("       "));
+        }
+        break;
+    }
+    lbl永久圧損R->setText(field(PermLoss));
+    lbl使用下限->setText(field(RangeLowPct));
+    lbl使用上限->setText(field(RangeHighPct));
+
+    BlockNumber densityIn;
+    BlockNumber densityOp;
+    load.field(InputDensity, field(InputDensity), [&](const QString &stored) { densityIn = NumberFromField(stored); });
+    load.field(OperDensity, field(OperDensity), [&](const QString &stored) { densityOp = NumberFromField(stored); });
+    setDensities(densityIn, densityOp);
+
+    if (field(StandardFlag).isEmpty())
+        table(row, StandardFlag) = QStringLiteral("0");
+    m_standardFlag = field(StandardFlag).left(1);
+
+    load.reportFailures();
 }

@@ -2,25 +2,24 @@
 
 #include "common/calc_error.h"
 #include "common/number_text.h"
-#include "common/numeric_helpers.h"
+#include "flow_piping/ui/process_entry_boxes.h"
 #include "flow_piping/ui/vortex_range_chart.h"
 #include "flow_piping/vortex_inputs.h"
 #include "properties/process_conditions.h"
 #include "properties/property_request.h"
 #include "properties/reference_tables.h"
-#include "properties/steam_properties.h"
 #include "properties/ui/frm_fluid_name_display.h"
 #include "properties/unit_convert.h"
 #include "sheet_kit/box_appearance.h"
 #include "sheet_kit/box_values.h"
 #include "sheet_kit/sheet_actions.h"
 #include "sheet_kit/sheet_look.h"
+#include "sheet_kit/sheet_steps.h"
 #include "sheet_kit/steam_estimations.h"
 #include "shell/shell_state.h"
 #include "shell/ui/print_target.h"
 #include "shell/ui/sheet_activation.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -82,7 +81,7 @@ void Quietly(const std::function<void()> &step)
 } // namespace
 
 FrmVortex::FrmVortex(QWidget *parent)
-    : QWidget(parent)
+    : SheetWindow(parent)
 {
     setObjectName(kVortexFormName);
     setWindowTitle(QStringLiteral("Vortex Meter Calculation"));
@@ -146,6 +145,8 @@ void FrmVortex::buildControls()
     cbo粘性係数単位 = unitList(QStringLiteral("cbo粘性係数単位"));
     cbo飽和蒸気圧単位 = unitList(QStringLiteral("cbo飽和蒸気圧単位"));
     cboMaker = new SheetComboBox(QStringLiteral("cboMaker"), SheetComboBox::Keys::Locked, this);
+    m_units = {cbo流量単位L, cbo流量単位G, cbo流量単位S, cbo圧力単位, cbo温度単位,
+               cbo密度単位L, cbo密度単位G, cbo密度単位S, cbo粘性係数単位, cbo飽和蒸気圧単位};
 
     lbl密度 = new ClickLabel(QStringLiteral("lbl密度"), QStringLiteral("密  度（比 重)"), this);
     lbl粘性係数 = new ClickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘  性  係  数"), this);
@@ -336,22 +337,7 @@ void FrmVortex::Form_Load()
     cbo流体->select(kPhaseLiquid);
     gFluidPhase = kPhaseLiquid;
 
-    const std::pair<SheetComboBox *, QStringList> units[] = {
-        {cbo流量単位L, ListItems(gFlowUnitsLiquid)},
-        {cbo流量単位G, ListItems(gFlowUnitsGas)},
-        {cbo流量単位S, {QStringLiteral("kg/h"), QStringLiteral("t/h")}},
-        {cbo圧力単位, ListItems(gPressUnits)},
-        {cbo温度単位, ListItems(gTempUnits)},
-        {cbo密度単位L, {QStringLiteral("kg/m3"), QStringLiteral("G")}},
-        {cbo密度単位G, ListItems(gDensUnitsGas)},
-        {cbo密度単位S, {QStringLiteral("kg/m3")}},
-        {cbo粘性係数単位, ListItems(gViscUnits)},
-        {cbo飽和蒸気圧単位, ListItems(gVapPressUnits)},
-    };
-    for (const auto &[combo, items] : units) {
-        combo->setItems(items);
-        combo->select(0);
-    }
+    m_units.fill();
     QStringList makers;
     for (int m = 0; m < kVortexMakerCount; ++m)
         makers << gVortexMaker(m);
@@ -381,59 +367,18 @@ void FrmVortex::Form_Unload()
     CloseFluidPicker();
 }
 
-void FrmVortex::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // Inside the main window the hosting sub-window reports the activation;
-    // as a window of its own the sheet does.
-    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
-        Form_Activate();
-}
-
-void FrmVortex::closeEvent(QCloseEvent *event)
-{
-    Form_Unload();
-    QWidget::closeEvent(event);
-}
-
 void FrmVortex::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
+    SheetWindow::resizeEvent(event);
     RedrawRangeChart();
 }
 
 // ---------------------------------------------------------------------------
 // Phase and the immediate conversions
 
-SheetComboBox *FrmVortex::flowUnitList(int phase) const
-{
-    switch (phase) {
-    case kPhaseLiquid: return cbo流量単位L;
-    case kPhaseGas: return cbo流量単位G;
-    case kPhaseSteam: return cbo流量単位S;
-    default: return nullptr;
-    }
-}
-
-SheetComboBox *FrmVortex::densityUnitList(int phase) const
-{
-    switch (phase) {
-    case kPhaseLiquid: return cbo密度単位L;
-    case kPhaseGas: return cbo密度単位G;
-    case kPhaseSteam: return cbo密度単位S;
-    default: return nullptr;
-    }
-}
-
 bool FrmVortex::handlerStep(const std::function<void()> &step)
 {
-    try {
-        step();
-        return true;
-    } catch (const CalcError &error) {
-        ShowVortexFailure(error);
-        return false;
-    }
+    return RunStep(step, kVortexMessageTitle);
 }
 
 void FrmVortex::inputChanged()
@@ -463,17 +408,17 @@ void FrmVortex::showPhase(int phase)
     SetBoxEnabled(txt飽和蒸気圧, phase == kPhaseLiquid);
     SetBoxEnabled(txt偏差係数, phase == kPhaseGas);
     for (int p = kPhaseLiquid; p <= kPhaseSteam; ++p) {
-        flowUnitList(p)->setVisible(p == phase);
-        densityUnitList(p)->setVisible(p == phase);
+        m_units.flowUnits(p)->setVisible(p == phase);
+        m_units.densityUnits(p)->setVisible(p == phase);
     }
-    lbl最少流量単位->setText(flowUnitList(phase)->currentText());
+    lbl最少流量単位->setText(m_units.flowUnits(phase)->currentText());
     cbo粘性係数単位->setToolTip(phase == kPhaseGas ? kCstNotSupported : QString());
     RefillFluidPicker();
 }
 
 void FrmVortex::flowUnit_Click(SheetComboBox *combo)
 {
-    if (combo == flowUnitList(cbo流体->currentIndex()))
+    if (combo == m_units.flowUnits(cbo流体->currentIndex()))
         lbl最少流量単位->setText(combo->currentText());
     inputChanged();
 }
@@ -482,7 +427,7 @@ void FrmVortex::densityUnit_Click(SheetComboBox *combo)
 {
     // The lists of the other phases are hidden: only the phase's own list
     // sets the unit.
-    if (combo == densityUnitList(gFluidPhase)
+    if (combo == m_units.densityUnits(gFluidPhase)
         && !handlerStep([this, combo] {
                gDensUnit = std::int16_t(combo->currentIndex());
                takeDensityFromBox();
@@ -493,11 +438,8 @@ void FrmVortex::densityUnit_Click(SheetComboBox *combo)
 
 void FrmVortex::cbo粘性係数単位_Click()
 {
-    if (gFluidPhase == kPhaseGas && cbo粘性係数単位->currentIndex() == 2) {
-        // A kinematic viscosity cannot be converted for a gas.
-        cbo粘性係数単位->select(1);
+    if (MovedOffCstForGas(cbo粘性係数単位, gFluidPhase))
         return;
-    }
     gViscUnit = std::int16_t(cbo粘性係数単位->currentIndex());
     inputChanged();
 }
@@ -528,16 +470,10 @@ void FrmVortex::takeVapourPressureFromBox()
 
 void FrmVortex::takeConditionsFromBoxes()
 {
-    if (SheetComboBox *units = flowUnitList(gFluidPhase))
-        gFlowUnit = std::int16_t(units->currentIndex());
-    if (SheetComboBox *units = densityUnitList(gFluidPhase))
-        gDensUnit = std::int16_t(units->currentIndex());
-    gViscUnit = std::int16_t(cbo粘性係数単位->currentIndex());
-    Quietly([this] { takePressureFromBox(); });
-    Quietly([this] { takeTemperatureFromBox(); });
-    Quietly([this] { gCompressibility = BoxValue(txt偏差係数); });
-    Quietly([this] { takeDensityFromBox(); });
-    Quietly([this] { takeVapourPressureFromBox(); });
+    TakeProcessBlockFromBoxes(gFluidPhase, m_units, txt圧力, txt温度);
+    TakeVapourPressureFromBox(txt飽和蒸気圧, cbo飽和蒸気圧単位);
+    gCompressibility = QuietBoxValue(txt偏差係数);
+    gDensityIn = QuietConversion([this] { return ConvDensity(BoxValue(txt密度)); });
 }
 
 void FrmVortex::txt圧力_Change()
@@ -583,47 +519,25 @@ void FrmVortex::txt温度_DblClick()
     if (cbo流体->currentIndex() != kPhaseSteam)
         return;
     handlerStep([this] {
-        const std::optional<double> t = SteamSatTemp();
-        if (!t)
-            return;
-        switch (cbo温度単位->currentIndex()) {
-        case 0: txt温度->setText(PlainNumberText(*t)); break;
-        case 1: txt温度->setText(PlainNumberText(*t + 273.15)); break;
-        case 2: txt温度->setText(PlainNumberText(RoundOff(*t * 9.0 / 5.0 + 32.0, 1))); break;
-        default: break;
-        }
+        if (const std::optional<double> t = SaturationTemperatureIn(cbo温度単位->currentIndex()))
+            txt温度->setText(PlainNumberText(*t));
     });
 }
 
 void FrmVortex::txt密度_DblClick()
 {
-    if (gFluidPhase != kPhaseSteam) {
+    if (gFluidPhase == kPhaseSteam)
+        handlerStep([this] { FillSteamDensity(txt密度); });
+    else
         ShowFluidPicker();
-        return;
-    }
-    handlerStep([this] {
-        if (!SteamWarmEnough(QStringLiteral("蒸気密度推算")))
-            return;
-        const double density = SteamDensity();
-        gDensityIn = density;
-        txt密度->setText(PlainNumberText(density));
-    });
 }
 
 void FrmVortex::txt粘性係数_DblClick()
 {
-    if (gFluidPhase != kPhaseSteam) {
+    if (gFluidPhase == kPhaseSteam)
+        handlerStep([this] { FillSteamViscosity(txt粘性係数, cbo粘性係数単位); });
+    else
         ShowFluidPicker();
-        return;
-    }
-    handlerStep([this] {
-        if (!SteamWarmEnough(QStringLiteral("蒸気粘性係数推算")))
-            return;
-        if (cbo粘性係数単位->currentIndex() == 2)
-            cbo粘性係数単位->select(1);
-        gViscosity = SteamViscosity();
-        txt粘性係数->setText(PlainNumberText(gViscosity.value()));
-    });
 }
 
 void FrmVortex::txt偏差係数_DblClick()
@@ -643,60 +557,40 @@ void FrmVortex::txt飽和蒸気圧_DblClick()
 
 void FrmVortex::moveFocusOnEnter(QWidget *from)
 {
-    QWidget *to = nullptr;
-    QString request;
-    if (from == txtTagNo) {
-        to = txt用途;
-    } else if (from == txt用途) {
-        to = cbo流体;
-    } else if (from == cbo流体) {
-        to = txt目盛流量;
-    } else if (from == txt目盛流量) {
-        to = txt最少流量;
-    } else if (from == cbo流量単位L || from == cbo流量単位G || from == cbo流量単位S) {
-        to = txt目盛流量;
-    } else if (from == txt最少流量) {
-        to = txt圧力;
-    } else if (from == txt圧力) {
-        to = txt温度;
-    } else if (from == cbo圧力単位) {
-        to = txt圧力;
-    } else if (from == txt温度) {
-        to = txt密度;
-        request = PropRequest::Density;
-    } else if (from == cbo温度単位) {
-        to = txt温度;
-    } else if (from == txt密度) {
-        to = txt粘性係数;
-        request = PropRequest::Viscosity;
-    } else if (from == cbo密度単位L || from == cbo密度単位G || from == cbo密度単位S) {
-        to = txt密度;
-        request = PropRequest::Density;
-    } else if (from == txt粘性係数) {
-        if (gFluidPhase == kPhaseLiquid) {
-            to = txt飽和蒸気圧;
-            request = PropRequest::VapourPressure;
-        } else if (gFluidPhase == kPhaseGas) {
-            to = txt偏差係数;
-            request = PropRequest::Compressibility;
-        } else {
-            to = cboMaker;
-        }
-    } else if (from == cbo粘性係数単位) {
-        to = txt粘性係数;
-        request = PropRequest::Viscosity;
-    } else if (from == txt偏差係数 || from == txt飽和蒸気圧) {
-        to = cboMaker;
-    } else if (from == cbo飽和蒸気圧単位) {
-        to = txt飽和蒸気圧;
-        request = PropRequest::VapourPressure;
-    } else if (from == cboMaker) {
-        to = txtTagNo;
+    // After the viscosity the phase's own property box.
+    QWidget *afterViscosity = cboMaker;
+    QString afterViscosityRequest;
+    if (gFluidPhase == kPhaseLiquid) {
+        afterViscosity = txt飽和蒸気圧;
+        afterViscosityRequest = PropRequest::VapourPressure;
+    } else if (gFluidPhase == kPhaseGas) {
+        afterViscosity = txt偏差係数;
+        afterViscosityRequest = PropRequest::Compressibility;
     }
-    if (to)
-        to->setFocus(Qt::TabFocusReason);
-    if (!request.isEmpty())
-        gPropRequest = request;
+    MoveOnEnter(from, {
+        {txtTagNo, txt用途},
+        {txt用途, cbo流体},
+        {cbo流体, txt目盛流量},
+        {txt目盛流量, txt最少流量},
+        {cbo流量単位L, txt目盛流量},
+        {cbo流量単位G, txt目盛流量},
+        {cbo流量単位S, txt目盛流量},
+        {txt最少流量, txt圧力},
+        {txt圧力, txt温度},
+        {cbo圧力単位, txt圧力},
+        {txt温度, txt密度, PropRequest::Density},
+        {cbo温度単位, txt温度},
+        {txt密度, txt粘性係数, PropRequest::Viscosity},
+        {cbo密度単位L, txt密度, PropRequest::Density},
+        {cbo密度単位G, txt密度, PropRequest::Density},
+        {cbo密度単位S, txt密度, PropRequest::Density},
+        {txt粘性係数, afterViscosity, afterViscosityRequest},
+        {cbo粘性係数単位, txt粘性係数, PropRequest::Viscosity},
+        {txt偏差係数, cboMaker},
+        {txt飽和蒸気圧, cboMaker},
+        {cbo飽和蒸気圧単位, txt飽和蒸気圧, PropRequest::VapourPressure},
+        {cboMaker, txtTagNo},
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -723,22 +617,9 @@ void FrmVortex::ClearVortexResults()
 
 VortexEntries FrmVortex::entries() const
 {
-    const int phase = cbo流体->currentIndex();
-    const SheetComboBox *flowUnits = flowUnitList(phase);
-    const SheetComboBox *densityUnits = densityUnitList(phase);
     VortexEntries e;
-    e.phase = std::int16_t(phase);
-    e.flowUnit = flowUnits ? flowUnits->currentIndex() : -1;
-    e.scaleFlow = txt目盛流量->text();
+    TakeProcessEntries(e, cbo流体, m_units, txt目盛流量, txt圧力, txt温度, txt密度, txt粘性係数);
     e.minFlow = txt最少流量->text();
-    e.pressureUnit = cbo圧力単位->currentIndex();
-    e.pressure = txt圧力->text();
-    e.tempUnit = cbo温度単位->currentIndex();
-    e.temperature = txt温度->text();
-    e.densityUnit = densityUnits ? densityUnits->currentIndex() : -1;
-    e.density = txt密度->text();
-    e.viscosityUnit = cbo粘性係数単位->currentIndex();
-    e.viscosity = txt粘性係数->text();
     e.deviationFactor = txt偏差係数->text();
     e.vapourPressureUnit = cbo飽和蒸気圧単位->currentIndex();
     e.vapourPressure = txt飽和蒸気圧->text();

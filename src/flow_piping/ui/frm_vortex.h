@@ -9,8 +9,11 @@
 #include "common/bounded_array.h"
 #include "flow_piping/vortex_sizing.h"
 #include "properties/fluid_picker_client.h"
+#include "sheet_kit/process_boxes.h"
 #include "sheet_kit/sheet_controls.h"
+#include "sheet_kit/sheet_window.h"
 #include "shell/calc_form.h"
+#include "shell/tag_table.h"
 
 #include <QString>
 #include <QWidget>
@@ -28,26 +31,46 @@ struct VortexEntries;
 
 // The sheet's window name (gActiveFormName while it is active) and type.
 inline const QString kVortexFormName = QStringLiteral("frmVortex");
-inline const QString kVortexType = QStringLiteral("Vortex");
+inline const QString kVortexType = CalcType::Vortex.toString();
 
-class FrmVortex : public QWidget, public CalcForm, public FluidPickerClient
+class FrmVortex : public SheetWindow, public CalcForm, public FluidPickerClient
 {
     Q_OBJECT
 public:
     explicit FrmVortex(QWidget *parent = nullptr);
     ~FrmVortex() override;
 
+    // The record protocol of the tag table (gTagData).
+    // addVortex: writes the sheet into row `row` (fields 0..50) and sets
+    // gDataModified.
+    void addVortex(std::int16_t &row);
+    // GetVortex: loads row `row` when its type is gCalcType, with the
+    // handlers blocked (no sizing, estimation or message of a handler); a
+    // damaged field leaves its control as it was, and one message names the
+    // tag and every damaged field. Otherwise changes nothing.
+    void GetVortex(std::int16_t &row);
+    // The same on another table of the shape of gTagData.
+    void addVortex(Array2<QString> &table, std::int16_t row) const;
+    void GetVortex(const Array2<QString> &table, std::int16_t row);
+
+    // PrintVortex: the body of the calculation sheet from the position the
+    // print pipeline set, as the sheet shows it.
+    void PrintVortex(PrintTarget &target) const;
+
     // CalcForm.
     QString calcType() const override { return kVortexType; }
     QString tagNo() const override;
+    bool storesRecords() const override { return true; }
+    void addRecord(std::int16_t &row) override { addVortex(row); }
+    void getRecord(std::int16_t &row) override { GetVortex(row); }
+    bool printsSheet() const override { return true; }
+    void printSheet(PrintTarget &target) override { PrintVortex(target); }
 
     // FluidPickerClient: the picker writes txt密度, txt粘性係数, txt偏差係数
     // and txt飽和蒸気圧 as typing would.
     void setPropertyText(const QString &boxName, const QString &text) override;
 
-    // The sheet became active: its type and window name, its phase, and its
-    // own conditions back into the shared block.
-    void Form_Activate();
+    void Form_Activate() override;
 
     void cmd計算_Click();
     void cmdデータ消去_Click();
@@ -109,8 +132,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void Form_Unload() override;
 
 private:
     void buildControls();
@@ -118,7 +140,6 @@ private:
     void layOutControls();
     void connectHandlers();
     void Form_Load();
-    void Form_Unload();
 
     void cbo流体_Click();
     // The controls of a phase: which boxes are in use, the visible lists,
@@ -147,8 +168,6 @@ private:
     // The first change after a sizing clears its rows and chart.
     void inputChanged();
 
-    SheetComboBox *flowUnitList(int phase) const;
-    SheetComboBox *densityUnitList(int phase) const;
     void takePressureFromBox();
     void takeTemperatureFromBox();
     void takeDensityFromBox();
@@ -160,6 +179,7 @@ private:
     void showSizing(const VortexSizing &sizing);
     void showRow(int i, const VortexRowTexts &texts);
 
+    ProcessUnitLists m_units;
     VortexCatalogue m_catalogue;
     std::array<VortexSizeRange, kVortexSizeCount> m_ranges {};
     int m_maker = 0;

@@ -20,6 +20,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,6 +32,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -474,6 +476,7 @@ void frmMDI::restoreGeometryFromSettings()
     stored.width = floatSetting(m_settings, kWinWidth);
     stored.height = floatSetting(m_settings, kWinHeight);
     stored.topText = m_settings.value(kScreenSection, kWinTop);
+    m_layoutStored = !stored.topText.isEmpty();
     const QRect wanted = WindowGeometry::fromStored(stored);
 
     const QScreen *screen = QGuiApplication::screenAt(wanted.center());
@@ -485,6 +488,30 @@ void frmMDI::restoreGeometryFromSettings()
     const QString stateText = m_settings.value(kScreenSection, kWinState);
     if (WindowGeometry::stateFromText(stateText) == WindowGeometry::kMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmMDI::showChildWhole(const QRect &childGeometry)
+{
+    if (m_layoutStored || isMaximized() || isMinimized())
+        return;
+    // Before the window is first shown its parts are not laid out yet.
+    if (!isVisible() && layout())
+        layout()->activate();
+    const QRect area = m_mdiArea->contentsRect();
+    const QSize missing(std::max(0, childGeometry.right() + 1 - area.width()),
+                        std::max(0, childGeometry.bottom() + 1 - area.height()));
+    if (missing.width() == 0 && missing.height() == 0)
+        return;
+    const QScreen *target = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!target)
+        return;
+    // The screen less the window's frame, so the title bar stays on it.
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins decoration(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                              frame.bottom() - inner.bottom());
+    const QRect available = target->availableGeometry().marginsRemoved(decoration);
+    setGeometry(WindowGeometry::fitOnScreen(QRect(inner.topLeft(), inner.size() + missing), available));
 }
 
 void frmMDI::RestoreLastForm()

@@ -95,6 +95,12 @@ public:
     // Closes every child window but the active one.
     void CloseOtherChildForms();
 
+    // On a first start (no layout in the settings) the window grows, within
+    // the available screen, until a child window standing at childGeometry
+    // (in the child area) shows whole. It never shrinks, and a stored layout
+    // or a maximised window is left as it is.
+    void showChildWhole(const QRect &childGeometry);
+
     // The default geometry, in pixels: 105 twips from the top and left edge,
     // 12000 × 8600 twips.
     static QRect defaultGeometry();
@@ -143,6 +149,8 @@ private:
     ShellDocuments &m_documents;
     MainWindowCommands m_commands;
 
+    // The layout came from the settings (not a first start).
+    bool m_layoutStored = false;
     QMdiArea *m_mdiArea = nullptr;
     QToolBar *m_toolbar = nullptr;
     QLabel *m_logo = nullptr;

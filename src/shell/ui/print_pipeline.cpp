@@ -193,6 +193,23 @@ void PrintSheetFrame(PrintTarget &target, const PrintJob &job)
         PrintIssuerName(target, job.issuerName);
 }
 
+QString CutAtFrame(const PrintTarget &target, const QString &text)
+{
+    const double room = SheetFrame::kInnerRight - target.currentX();
+    if (target.textWidth(text) <= room)
+        return text;
+    qsizetype fits = 0;
+    for (qsizetype end = 0; end < text.size();) {
+        // A surrogate pair is one character and is never split.
+        const qsizetype next = end + (text.at(end).isHighSurrogate() && end + 1 < text.size()
+                                              && text.at(end + 1).isLowSurrogate() ? 2 : 1);
+        if (target.textWidth(text.left(next)) > room)
+            break;
+        fits = end = next;
+    }
+    return text.left(fits);
+}
+
 void PrintIssuerName(PrintTarget &target, const QString &issuerName)
 {
     // Centred on the page up to the right edge of the frame, with the width

@@ -59,6 +59,10 @@ inline constexpr double kBodyX = 25 * kTwipsPerMm; // 1417.5
 inline constexpr double kBodyTop = 5 * kTwipsPerMm; // 283.5, then three lines
 inline const QString kDateLabel = QStringLiteral("日   付");
 
+// The inside of the right rule: X2 less half the 8-pixel rule of a 600 dpi
+// printer. No printed text goes beyond it.
+inline constexpr double kInnerRight = kX2 - 4 * 1440.0 / 600.0;
+
 inline double y1(double lineHeight) { return 2 * lineHeight + 113.4; }
 inline double y2(double lineHeight) { return y1(lineHeight) + kHeight; }
 } // namespace SheetFrame
@@ -96,6 +100,10 @@ bool PrintSheet(PrintTarget &target, const PrintJob &job, const PrinterMetrics &
 bool PrintSheet(PrintTarget &target, const PrintJob &job);
 
 void PrintSheetFrame(PrintTarget &target, const PrintJob &job);
+// The longest start of text that, printed from the target's current position
+// in its current font, ends inside the frame's right rule; the whole text
+// when it fits. A record keeps a long text whole; its printout is cut here.
+QString CutAtFrame(const PrintTarget &target, const QString &text);
 void PrintIssuerName(PrintTarget &target, const QString &issuerName);
 // One empty line in size points (times gPrintScale); the size goes back to
 // 11 pt.

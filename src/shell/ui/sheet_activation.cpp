@@ -180,6 +180,7 @@ void SheetActivation::Show(const QString &formName)
         }
         child->show();
         area->setActiveSubWindow(child);
+        m_main.showChildWhole(child->geometry());
         setOpenCommandsEnabled(*entry, false);
         applyCommandSwitches(*entry);
         gCalcType = entry->calcType;

@@ -224,9 +224,59 @@ TEST_F(OrificePrint, ExtrapolatedCaseCarriesItsNote)
     EXPECT_TRUE(gExtrapolationNote.isEmpty());
 }
 
+TEST_F(OrificePrint, VenaContractaDownstreamTapIsEmptyOnSheetRecordAndPrintout)
+{
+    // The shipped Orifice.dat holds no downstream tap ratios.
+    TypeLiquidCase(*sheet);
+    sheet->cbo絞り機構種類->select(3);
+    calculate();
+    ASSERT_FALSE(sheet->lbl表示β->text().isEmpty()) << messages().join(u'|').toStdString();
+    EXPECT_EQ(sheet->lbl上流Tap位置->text(), QStringLiteral("102.3"));
+    EXPECT_TRUE(sheet->lbl下流Tap位置->text().isEmpty());
+
+    Array2<QString> table({{{0, 300}, {0, 50}}}, QString());
+    sheet->addOrifice(table, 1);
+    EXPECT_TRUE(table(1, DPFlowField::DownstreamTap).isEmpty());
+    sheet->GetOrifice(table, 1);
+    EXPECT_TRUE(sheet->lbl下流Tap位置->text().isEmpty());
+
+    const QStringList lines = texts(print());
+    EXPECT_TRUE(lines.contains(QStringLiteral("上流 タップ 位 置 ") + B(32) + QStringLiteral("102.3    mm")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("下流 タップ 位 置 "))) << lines.join(u'\n').toStdString();
+    EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("Uf")));
+}
+
+TEST_F(OrificePrint, LongServiceIsCutAtTheFrame)
+{
+    Array2<QString> table = LiquidRecord();
+    // 60 full-width characters: 120 bytes after a label of 17 at column 18.
+    const QString service = QString(60, QChar(0x51B7)); // 冷 × 60
+    table(1, DPFlowField::Service) = service;
+    sheet->GetOrifice(table, 1);
+    const RecordingPrintTarget target = print();
+
+    const QString label = QStringLiteral("用　   　　　　途");
+    const RecordingPrintTarget::Text *line = nullptr;
+    for (const auto &t : target.texts)
+        if (t.text.startsWith(label))
+            line = &t;
+    ASSERT_NE(line, nullptr);
+    // 11 pt: 110 twips a byte. The line starts at 1870 and the frame's rule
+    // is inside at 10933.5, so 82 bytes fit: the label and 32 of the
+    // characters.
+    EXPECT_EQ(line->text, label + service.left(32));
+    EXPECT_LE(line->topLeft.x() + ShiftJis::byteLength(line->text) * 110.0, SheetFrame::kInnerRight);
+    for (const auto &t : target.texts)
+        EXPECT_LE(t.topLeft.x() + ShiftJis::byteLength(t.text) * t.fontSize * 10.0, SheetFrame::kInnerRight)
+            << t.text.toStdString();
+    // The sheet and its record keep the whole text.
+    EXPECT_EQ(sheet->txt用途->text(), service);
+}
+
 TEST_F(OrificePrint, SheetThroughThePrinterToPdf)
 {
     Array2<QString> table = LiquidRecord();
+    table(1, DPFlowField::Service) = QStringLiteral("第２冷却水系統 熱交換器 E-2101A/B 入口 主配管 流量監視用（計装設計 検討中 仮）");
     sheet->GetOrifice(table, 1);
     QDir dir(QStringLiteral(ORVEL_TEST_OUTPUT_DIR));
     dir.mkpath(QStringLiteral("."));

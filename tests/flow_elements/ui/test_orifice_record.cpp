@@ -199,35 +199,83 @@ TEST_F(OrificeRecord, OldRecordsAreRepairedAndForeignRowsLeftAlone)
     EXPECT_EQ(sheet->txtTagNo->text(), QStringLiteral("FE-OLD"));
 }
 
-TEST_F(OrificeRecord, UnloadableFieldIsNamed)
+TEST_F(OrificeRecord, DamagedFieldsAreLeftEmptyAndNamedInOneMessage)
 {
     Array2<QString> table = EmptyTable();
     using namespace DPFlowField;
     table(1, TagNo) = QStringLiteral("FE-BAD");
     table(1, ElementTypeIdx) = QStringLiteral("0");
-    table(1, PhaseIdx) = QStringLiteral("0");
+    table(1, PhaseIdx) = QStringLiteral("1");
     table(1, ScaleFlow) = QStringLiteral("100");
     table(1, PressureUnitIdx) = QStringLiteral("9");
+    table(1, Pressure) = QStringLiteral("5");
     table(1, Temperature) = QStringLiteral("55");
+    table(1, RelHumidity) = QStringLiteral("60");
+    table(1, WetBase) = QStringLiteral("False");
+    table(1, DPUnitIdx) = QStringLiteral("1");
+    table(1, DesignDP) = QStringLiteral("2500");
+    table(1, InputDensity) = QStringLiteral("1E400");
+    table(1, OperDensity) = QStringLiteral("1.2");
+    table(1, Beta) = QStringLiteral("0.5");
+    table(1, RecordType) = QStringLiteral("\u22BFP Flow");
+
+    sheet->txt粘性係数->setText(QStringLiteral("left from before"));
+    sheet->GetOrifice(table, 1);
+    ASSERT_EQ(sink.requests().size(), 1u) << messages().join(u'|').toStdString();
+    const QString text = sink.requests()[0].text;
+    EXPECT_EQ(sink.requests()[0].icon, MessageIcon::Warning);
+    for (const QString &part : {QStringLiteral("FE-BAD"), QStringLiteral("PressureUnitIdx"), QStringLiteral("「9」"),
+                                QStringLiteral("InputDensity"), QStringLiteral("「1E400」")})
+        EXPECT_TRUE(text.contains(part)) << text.toStdString();
+
+    // The bad fields are empty, every other field is loaded, and the sheet
+    // started from empty boxes.
+    EXPECT_EQ(sheet->cbo圧力単位->currentIndex(), -1);
+    EXPECT_TRUE(sheet->lastDensityIn().isEmpty());
+    EXPECT_DOUBLE_EQ(sheet->lastDensityOp().value(), 1.2);
+    EXPECT_EQ(sheet->txt目盛流量->text(), QStringLiteral("100"));
+    EXPECT_EQ(sheet->txt温度->text(), QStringLiteral("55"));
+    EXPECT_EQ(sheet->txt相対湿度->text(), QStringLiteral("60"));
+    EXPECT_TRUE(sheet->optDryBase->isChecked());
+    EXPECT_TRUE(sheet->txt粘性係数->text().isEmpty());
+    EXPECT_EQ(sheet->lbl表示β->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(sheet->lbl差圧結果R->text(), QStringLiteral("2500"));
+    EXPECT_EQ(sheet->lbl差圧結果単位->text(), sheet->cbo設計差圧単位->itemText(1));
+    // The humid gas shows its options; the temperature reached the block.
+    EXPECT_TRUE(sheet->optWetBase->isVisible());
+    EXPECT_TRUE(sheet->txt飽和水蒸気圧->isEnabled());
+    EXPECT_TRUE(sheet->txt偏差係数->isEnabled());
+    EXPECT_DOUBLE_EQ(gTempC.value(), 55.0);
+    EXPECT_EQ(gFluidPhase, kPhaseGas);
+}
+
+TEST_F(OrificeRecord, LoadingRunsNoLookUpOrMessageOfTheLists)
+{
+    Array2<QString> table = EmptyTable();
+    using namespace DPFlowField;
+    table(1, TagNo) = QStringLiteral("FE-LIST");
+    table(1, ElementTypeIdx) = QStringLiteral("0");
+    table(1, PhaseIdx) = QStringLiteral("0");
+    // Texts the lists do not hold, and coefficients of the record's own.
+    table(1, BoreMaterial) = QStringLiteral("未登録材");
+    table(1, BoreExpansion) = QStringLiteral("16.5");
+    table(1, NominalSize) = sheet->cbo配管呼称径->itemText(10);
+    table(1, Schedule) = sheet->cboSchedule->itemText(7);
+    table(1, PipeKind) = sheet->cbo配管種類->itemText(0);
+    table(1, PipeID) = QStringLiteral("99.9");
+    table(1, PipeExpansion) = QStringLiteral("12.3");
     table(1, RecordType) = QStringLiteral("\u22BFP Flow");
 
     sheet->GetOrifice(table, 1);
-    ASSERT_EQ(sink.requests().size(), 1u);
-    const QString text = sink.requests()[0].text;
-    EXPECT_TRUE(text.contains(QStringLiteral("FE-BAD")));
-    EXPECT_TRUE(text.contains(QStringLiteral("PressureUnitIdx")));
-    // What came before the field is restored; the rest is not.
-    EXPECT_EQ(sheet->txt目盛流量->text(), QStringLiteral("100"));
-    EXPECT_TRUE(sheet->txt温度->text().isEmpty());
-
-    // A stored density beyond the range of a number is named the same way.
-    sink.clear();
-    table(1, PressureUnitIdx) = QStringLiteral("0");
-    table(1, InputDensity) = QStringLiteral("1E400");
-    EXPECT_NO_THROW(sheet->GetOrifice(table, 1));
-    ASSERT_EQ(sink.requests().size(), 1u);
-    EXPECT_TRUE(sink.requests()[0].text.contains(QStringLiteral("InputDensity")));
-    EXPECT_EQ(sheet->txt温度->text(), QStringLiteral("55"));
+    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+    EXPECT_EQ(sheet->cbo絞り部材質->currentIndex(), -1);
+    EXPECT_EQ(sheet->cbo配管呼称径->currentIndex(), 10);
+    EXPECT_EQ(sheet->txt絞り部膨張率->text(), QStringLiteral("16.5"));
+    EXPECT_EQ(sheet->txt配管内径->text(), QStringLiteral("99.9"));
+    EXPECT_EQ(sheet->txt配管線膨張率->text(), QStringLiteral("12.3"));
+    // A liquid has no humid-gas entries.
+    EXPECT_FALSE(sheet->txt相対湿度->isEnabled());
+    EXPECT_FALSE(sheet->optWetBase->isVisible());
 }
 
 TEST_F(OrificeRecord, StoredSavedOpenedAndCalledBackThroughTheRegistry)

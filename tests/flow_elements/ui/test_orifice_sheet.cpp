@@ -359,17 +359,21 @@ TEST_F(OrificeSheetCalculation, TypedLiquidCaseShowsTheCalculation)
 
 TEST_F(OrificeSheetCalculation, FailuresShowTheirTextAndNoResults)
 {
+    // What no check foresees: the pipe shrinks to nothing at -80 °C with an
+    // expansion coefficient of 10000 × 1E-6, and the Reynolds number divides
+    // by its diameter.
     TypeLiquidCase(*sheet);
-    sheet->txt粘性係数->setText(QStringLiteral("0"));
+    sheet->txt温度->setText(QStringLiteral("-80"));
+    sheet->txt配管線膨張率->setText(QStringLiteral("10000"));
     calculate();
     ASSERT_EQ(sink.requests().size(), 1u);
-    EXPECT_TRUE(sink.requests()[0].text.endsWith(QStringLiteral("\nデータを見直してください。")));
+    EXPECT_EQ(sink.requests()[0].text, QStringLiteral("0 で除算しました。\nデータを見直してください。"));
     EXPECT_EQ(sink.requests()[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(sheet->lblMaxReynolds->text().isEmpty());
 
     // The normal flow above the scale flow stops the calculation.
     sink.clear();
-    sheet->txt粘性係数->setText(QStringLiteral("0.355"));
+    TypeLiquidCase(*sheet);
     sheet->txt常用流量->setText(QStringLiteral("60000.1"));
     calculate();
     EXPECT_EQ(messages(), QStringList {QStringLiteral("常用流量が最大目盛流量を超えています")});
@@ -433,6 +437,9 @@ TEST_F(OrificeSheetSwitches, NumberBeyondRangeTypedIntoABoxIsTakenQuietly)
     EXPECT_TRUE(sheet->txt飽和水蒸気圧->isEnabled());
 
     // The calculation reads the boxes again and reports the number.
+    for (SheetTextBox *box : {sheet->txt目盛流量, sheet->txt常用流量, sheet->txt粘性係数, sheet->txt配管内径,
+                              sheet->txt設計差圧})
+        box->setText(QStringLiteral("100"));
     sheet->txt圧力->setText(huge);
     calculate();
     ASSERT_FALSE(sink.requests().empty());
@@ -463,4 +470,69 @@ TEST_F(OrificeSheetSwitches, ActivationPutsTheSheetsConditionsBackIntoTheBlock)
     EXPECT_DOUBLE_EQ(gTempK.value(), tempC + 273.15);
     EXPECT_EQ(gPressUnit, pressUnit);
     EXPECT_EQ(sheet->lbl流出係数R->text(), coefficient) << "activation keeps the results";
+}
+
+TEST_F(OrificeSheetCalculation, EmptyOrZeroRequiredBoxesAreNamedBeforeTheCalculation)
+{
+    struct Case {
+        std::int16_t elementType;
+        SheetTextBox *FrmOrifice::*box;
+        const char *text;
+        const char *message;
+    };
+    const Case cases[] = {
+        {0, &FrmOrifice::txt常用流量, "", "常用流量を入力してください。"},
+        {0, &FrmOrifice::txt目盛流量, "0", "目盛流量は0より大きい値を入力してください。"},
+        {0, &FrmOrifice::txt設計差圧, "", "設計差圧を入力してください。"},
+        {0, &FrmOrifice::txt粘性係数, "0", "粘性係数は0より大きい値を入力してください。"},
+        {3, &FrmOrifice::txt密度, "", "密度を入力してください。"},
+        {4, &FrmOrifice::txt配管内径, "0.0", "配管内径は0より大きい値を入力してください。"},
+        {5, &FrmOrifice::txt常用流量, "", "常用流量を入力してください。"},
+        {6, &FrmOrifice::txt粘性係数, "", "粘性係数を入力してください。"},
+        {7, &FrmOrifice::txt設計差圧, "0", "設計差圧は0より大きい値を入力してください。"},
+        {10, &FrmOrifice::txt密度, "0", "密度は0より大きい値を入力してください。"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        sink.clear();
+        TypeLiquidCase(*sheet);
+        sheet->cbo絞り機構種類->select(c.elementType);
+        SheetTextBox *box = sheet.get()->*c.box;
+        box->setText(QString::fromUtf8(c.text));
+        calculate();
+        EXPECT_EQ(messages(), QStringList {QString::fromUtf8(c.message)});
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_TRUE(sheet->lblMaxReynolds->text().isEmpty());
+    }
+
+    // In the other mode the bore is the box the calculation needs.
+    sink.clear();
+    TypeLiquidCase(*sheet);
+    sheet->opt絞り径To差圧->setChecked(true);
+    sheet->txt設計差圧->clear();
+    calculate();
+    EXPECT_EQ(messages(), QStringList {QStringLiteral("絞り径を入力してください。")});
+}
+
+TEST_F(OrificeSheetCalculation, NozzlesAndVenturisNeedARatioOfSpecificHeatsAboveOne)
+{
+    for (const std::int16_t type : {std::int16_t(0), std::int16_t(5), std::int16_t(7), std::int16_t(10)}) {
+        SCOPED_TRACE(type);
+        for (const char *kappa : {"1", "0.9"}) {
+            sink.clear();
+            selectPhase(2);
+            TypeLiquidCase(*sheet);
+            sheet->cbo絞り機構種類->select(type);
+            sheet->txt比熱比->setText(QString::fromUtf8(kappa));
+            calculate();
+            const bool refused = messages().contains(QStringLiteral("比熱比は1より大きい値を入力してください。"));
+            // An orifice's expansibility takes any κ; the isentropic form of
+            // the others divides by κ − 1.
+            EXPECT_EQ(refused, type >= 5) << kappa << " " << messages().join(u'|').toStdString();
+            if (refused) {
+                EXPECT_EQ(sink.requests().size(), 1u);
+                EXPECT_TRUE(sheet->txt比熱比->hasFocus());
+            }
+        }
+    }
 }

@@ -198,9 +198,9 @@ TEST_F(VortexSheetTest, WaterCaseShowsItsRowsAndChart)
               (std::vector<Item> {Line(20.0), Bar(0, 4.6, 36.6), Bar(1, 7.7, 104.4), Bar(2, 11.7, 239.5),
                                   Bar(3, 14.9, 391.9), Bar(4, 33.2, 860.8), Bar(5, 74.7, 1476.8)}));
     EXPECT_EQ(sheet->cmd計算->toolTip(), QStringLiteral("流量計サイジングの実行"));
-    // A picture of the sheet for the eye: build/test-output/vortex_sheet.png.
+    // A picture of the sheet for the eye: build/test-output/vortex_window.png.
     QDir().mkpath(QStringLiteral(ORVEL_TEST_OUTPUT_DIR));
-    sheet->grab().save(QStringLiteral(ORVEL_TEST_OUTPUT_DIR "/vortex_sheet.png"));
+    sheet->grab().save(QStringLiteral(ORVEL_TEST_OUTPUT_DIR "/vortex_window.png"));
 
     // At 200 kPaG the 25 mm meter cavitates.
     sheet->txt圧力->setText(QStringLiteral("200"));
@@ -266,7 +266,7 @@ TEST_F(VortexSheetTest, ChartIsRedrawnOnResize)
 TEST_F(VortexSheetTest, FailuresAreShownAndTheProgramGoesOn)
 {
     // A gas without deviation factor.
-    VortexEntries gas = WaterCase();
+    VortexEntries gas = VortexWaterCase();
     gas.phase = 1;
     gas.density = QStringLiteral("1.293");
     gas.viscosity = QStringLiteral("0.018");

@@ -1,41 +1,17 @@
 #pragma once
 
-// The vortex sheet over the shipped reference data; every message is
-// recorded.
+// The vortex sheet over the shipped reference data.
 
 #include "flow_piping/ui/frm_vortex.h"
 #include "flow_piping/vortex_fixture.h"
 #include "shipped_reference_data.h"
 
-#include "common/message_box.h"
-#include "properties/process_conditions.h"
-#include "properties/property_request.h"
-
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-class VortexSheetTest : public ShippedReferenceDataTest
+class VortexSheetTest : public SheetTestOf<FrmVortex>
 {
 protected:
-    void SetUp() override
-    {
-        ResetProcessConditions();
-        gPropRequest.clear();
-        sheet = std::make_unique<FrmVortex>();
-        sheet->resize(900, 560);
-        sheet->show();
-        QApplication::setActiveWindow(sheet.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
-        sink.clear();
-    }
-    void TearDown() override { sheet.reset(); }
-
     // Enters the sheet's entries as the user would set them.
     static void Enter(FrmVortex &sheet, const VortexEntries &entries)
     {
@@ -54,7 +30,7 @@ protected:
         for (const auto &[list, position] : lists)
             list->select(position);
         const std::pair<SheetTextBox *, QString> boxes[] = {
-            {sheet.txt目盛流量, entries.scaleFlow}, {sheet.txt最少流量, entries.minFlow},
+            {sheet.txt目盛流量, entries.flow}, {sheet.txt最少流量, entries.minFlow},
             {sheet.txt圧力, entries.pressure},      {sheet.txt温度, entries.temperature},
             {sheet.txt密度, entries.density},       {sheet.txt粘性係数, entries.viscosity},
             {sheet.txt偏差係数, entries.deviationFactor}, {sheet.txt飽和蒸気圧, entries.vapourPressure},
@@ -68,18 +44,7 @@ protected:
     {
         sheet->txtTagNo->setText(tag);
         sheet->txt用途->setText(QStringLiteral("冷却水供給"));
-        Enter(*sheet, WaterCase());
+        Enter(*sheet, VortexWaterCase());
         sheet->cmd計算->click();
     }
-
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const MessageRequest &r : sink.requests())
-            texts << r.text;
-        return texts;
-    }
-
-    RecordingMessageSink sink {MessageAnswer::Ok};
-    std::unique_ptr<FrmVortex> sheet;
 };

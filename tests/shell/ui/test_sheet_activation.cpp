@@ -3,6 +3,7 @@
 // printing of the active sheet.
 #include "shell_session_support.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QApplication>
@@ -276,3 +277,40 @@ TEST(StorableText, KeepsAValidatorTheBoxAlreadyHad)
 }
 
 } // namespace
+
+TEST_F(ShellSessionTest, FirstStartGrowsTheWindowUntilTheOpenSheetShowsWhole)
+{
+    // A sheet taller than the default window's child area.
+    RegisterSheet({QStringLiteral("frmTW"), [] {
+                       auto *tall = new TestSheetWindow(CalcType::Thermowell.toString());
+                       tall->setMinimumSize(500, 520);
+                       return tall;
+                   }, {}, {}, {}});
+    // A first start: no layout in the settings.
+    stopMainWindow();
+    QFile::remove(m_dir.filePath(QStringLiteral("settings.ini")));
+    m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini")));
+    SetAppSettings(m_settings.get());
+    startMainWindow();
+    const QRect before = window->geometry();
+    activation().Show(QStringLiteral("frmTW"));
+    QMdiSubWindow *child = window->mdiArea()->currentSubWindow();
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(window->mdiArea()->contentsRect().contains(child->geometry()))
+        << window->mdiArea()->contentsRect().height() << " " << child->geometry().bottom();
+    EXPECT_GT(window->height(), before.height());
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(window->geometry()));
+
+    // A smaller sheet leaves the window as it is.
+    const QRect grown = window->geometry();
+    activation().Show(QStringLiteral("frmCV"));
+    EXPECT_EQ(window->geometry(), grown);
+
+    // With a layout in the settings the window keeps the stored size.
+    window->writeSettings();
+    stopMainWindow();
+    startMainWindow();
+    const QRect stored = window->geometry();
+    activation().Show(QStringLiteral("frmTW"));
+    EXPECT_EQ(window->geometry(), stored);
+}

@@ -180,22 +180,24 @@ TEST_F(TwSheetAutoFill, WellMaterial)
     sheet->cbo保護管材質->select(sus304);
     EXPECT_EQ(sheet->txt保護管密度->text(), QStringLiteral("7930"));
     EXPECT_EQ(sheet->txtヤング率->text(), PlainNumberText(RoundOff(EstMaterialYoung(sus304).value() * 9.80665, 0)));
-    // The shipped tables have no allowable-stress fits yet: the range
-    // message, and the box stays empty rather than "0".
-    EXPECT_TRUE(sheet->txt許容応力->text().isEmpty());
-    EXPECT_EQ(messages().size(), 1);
+    // The shipped stress fit of SUS304, in N/mm² to one decimal.
+    EXPECT_EQ(sheet->txt許容応力->text(),
+              PlainNumberText(RoundOff(EstMaterialAllowStress(sus304).value() * 9.80665, 1)));
+    EXPECT_TRUE(messages().isEmpty());
 
-    // With a fit, the stress in N/mm² to one decimal.
-    const QString saved[] = {gMaterial(sus304, 4, 0), gMaterial(sus304, 4, 1), gMaterial(sus304, 4, 2)};
-    gMaterial(sus304, 4, 0) = QStringLiteral("-200");
-    gMaterial(sus304, 4, 1) = QStringLiteral("800");
-    gMaterial(sus304, 4, 2) = QStringLiteral("14");
+    // A fit of 14 kgf/mm² is 137.3 N/mm².
+    QString saved[6];
+    const char *fit[] = {"-200", "800", "14", "0", "0", "0"};
+    for (int i = 0; i < 6; ++i) {
+        saved[i] = gMaterial(sus304, 4, i);
+        gMaterial(sus304, 4, i) = QString::fromLatin1(fit[i]);
+    }
     doubleClick(sheet->txt許容応力);
     EXPECT_EQ(sheet->txt許容応力->text(), QStringLiteral("137.3"));
     sheet->cboヤング率単位->select(kTwKgfPerMm2);
     QTest::mouseClick(sheet->lbl保護管ヤング率, Qt::LeftButton);
     EXPECT_EQ(sheet->txtヤング率->text(), PlainNumberText(EstMaterialYoung(sus304).value()));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 6; ++i)
         gMaterial(sus304, 4, i) = saved[i];
 
     // The stress unit relabels the two stress results and converts nothing.

@@ -1,10 +1,14 @@
-// The vortex sheet as a child window of the main window, registered as the
-// program registers it: its menu item and toolbar button open it, and the
-// fluid picker writes into its density box.
+// The vortex and restriction-orifice sheets as child windows of the main
+// window, registered as the program registers them: their menu items and
+// toolbar buttons open them, and the fluid picker writes into the vortex
+// sheet's density box.
 
 #include "vortex_sheet_fixture.h"
 
 #include "common/number_text.h"
+#include "flow_piping/ro_fixture.h"
+#include "flow_piping/ui/frm_ro.h"
+#include "flow_piping/ui/ro_registration.h"
 #include "flow_piping/ui/vortex_registration.h"
 #include "properties/ui/frm_fluid_name_display.h"
 #include "properties/ui/property_windows_registration.h"
@@ -24,7 +28,7 @@
 
 namespace {
 
-class VortexInMainWindowTest : public VortexSheetTest
+class SheetsInMainWindowTest : public VortexSheetTest
 {
 protected:
     void SetUp() override
@@ -37,6 +41,7 @@ protected:
         gMultiWindow = false;
         RegisterPropertyWindows();
         RegisterVortexSheet();
+        RegisterRestrictionOrificeSheet();
         ASSERT_TRUE(m_dir.isValid());
         m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini")));
         session = std::make_unique<ShellSession>();
@@ -70,7 +75,7 @@ protected:
     std::unique_ptr<frmMDI> window;
 };
 
-TEST_F(VortexInMainWindowTest, OpensFromItsMenuItemAndButton)
+TEST_F(SheetsInMainWindowTest, OpensFromItsMenuItemAndButton)
 {
     QAction *item = window->menuItem(QStringLiteral("mnuVortex"));
     ASSERT_NE(item, nullptr);
@@ -92,7 +97,7 @@ TEST_F(VortexInMainWindowTest, OpensFromItsMenuItemAndButton)
     EXPECT_NE(vortex(), nullptr);
 }
 
-TEST_F(VortexInMainWindowTest, FluidPickerWritesTheDensityBox)
+TEST_F(SheetsInMainWindowTest, FluidPickerWritesTheDensityBox)
 {
     session->activation()->ShowVortexForm();
     FrmVortex *sheet = vortex();
@@ -115,6 +120,42 @@ TEST_F(VortexInMainWindowTest, FluidPickerWritesTheDensityBox)
     EXPECT_EQ(FluidPicker(), nullptr);
     session->activation()->childWindow(kVortexFormName)->close();
     EXPECT_EQ(FluidPickerClientOf(QStringLiteral("Vortex")), nullptr);
+}
+
+TEST_F(SheetsInMainWindowTest, RestrictionOrificeSheetOpensAndCalculates)
+{
+    QAction *item = window->menuItem(QStringLiteral("mnuRO"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(window->toolbarButton(19)->isEnabled());
+    window->toolbarButton(19)->trigger();
+    auto *sheet = qobject_cast<FrmRO *>(session->activation()->openWindow(kROFormName));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(gCalcType, QStringLiteral("制限ｵﾘﾌｨｽ"));
+    EXPECT_EQ(gActiveFormName, QStringLiteral("frmRO"));
+    EXPECT_FALSE(item->isEnabled());
+
+    // The water case, typed as the user types it.
+    const ROEntries water = ROWater(QStringLiteral("3"));
+    sheet->cbo圧力単位->select(water.pressureUnit);
+    sheet->cbo差圧単位->select(water.diffPressureUnit);
+    const std::pair<SheetTextBox *, QString> boxes[] = {
+        {sheet->txt流量, water.flow},           {sheet->txt圧力, water.pressure},
+        {sheet->txt差圧, water.diffPressure},   {sheet->txt温度, water.temperature},
+        {sheet->txt密度, water.density},        {sheet->txt粘性係数, water.viscosity},
+        {sheet->txtヤング率, water.youngModulus}, {sheet->txt許容応力, water.allowStress},
+        {sheet->txt配管内径, water.pipeID},     {sheet->txtThickness, water.thickness},
+    };
+    for (const auto &[box, text] : boxes)
+        TypeKeys(box, text);
+    QTest::mouseClick(sheet->cmd計算, Qt::LeftButton);
+    EXPECT_EQ(sheet->lbl流量係数->text(), QStringLiteral("0.66"));
+    EXPECT_EQ(sheet->lbl絞り径->text(), QStringLiteral("18.39"));
+    EXPECT_EQ(sheet->lblBeta->text(), QStringLiteral("0.34896"));
+    EXPECT_EQ(sheet->lbl最大応力->text(), QStringLiteral("24.5"));
+    EXPECT_EQ(sheet->lbl最大応力->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(sheet->lbl最大応力->toolTip(), QStringLiteral("板厚は1.4mm以上必要です。"));
+    EXPECT_EQ(sheet->lbl変形量->text(), QStringLiteral("0.01"));
 }
 
 } // namespace

@@ -1,0 +1,195 @@
+// The vortex sheet stored as a VortexRecord and called back.
+
+#include "vortex_sheet_fixture.h"
+
+#include "flow_piping/ui/vortex_range_chart.h"
+#include "flow_piping/vortex_record.h"
+#include "shell/calc_form.h"
+#include "shell/project_file.h"
+#include "shell/tag_table.h"
+
+namespace {
+
+using namespace VortexField;
+
+Array2<QString> EmptyTable()
+{
+    return Array2<QString>({{{0, 300}, {0, 50}}}, QString());
+}
+
+// Everything the user sees on the sheet, the chart's display list included.
+QStringList Snapshot(const FrmVortex &sheet)
+{
+    QStringList state = SheetSnapshot(sheet);
+    for (const VortexRangeChart::Item &item : sheet.Picture4->items())
+        state << QStringLiteral("item %1 %2,%3 %4,%5 %6")
+                     .arg(int(item.kind))
+                     .arg(item.from.x())
+                     .arg(item.from.y())
+                     .arg(item.to.x())
+                     .arg(item.to.y())
+                     .arg(item.color.name());
+    return state;
+}
+
+} // namespace
+
+class VortexRecord : public VortexSheetTest
+{
+};
+
+TEST_F(VortexRecord, WaterCaseStoresItsFiveSizes)
+{
+    calculateWaterCase();
+    ASSERT_TRUE(sheet->resultsValid()) << messages().join(u'|').toStdString();
+    Array2<QString> table = EmptyTable();
+    for (int f = 0; f <= 50; ++f)
+        table(1, f) = QStringLiteral("old");
+    sheet->addVortex(table, 1);
+
+    const QStringList inputs = {"FI-101", "冷却水供給", "0", "20000", "0", "4000", "300", "0", "20", "0",
+                                "998.2",  "0",          "1.002", "0", "", "2.339", "0", "0", "1", "9"};
+    EXPECT_EQ(TagRowFields(table, 1).mid(0, 20), inputs);
+    EXPECT_EQ(TagRowFields(table, 1).mid(20, 6), (QStringList {"7.7", "11.7", "14.9", "33.2", "74.7", ""}));
+    EXPECT_EQ(TagRowFields(table, 1).mid(26, 6), (QStringList {"104.4", "239.5", "391.9", "860.8", "1476.8", ""}));
+    EXPECT_EQ(TagRowFields(table, 1).mid(38, 6), (QStringList {"213.7", "61.5", "29.4", "9.0", "4.0", ""}));
+    EXPECT_TRUE(table(1, DPmmH2O).startsWith(QStringLiteral("12262."))) << table(1, DPmmH2O).toStdString();
+    EXPECT_EQ(TagRowFields(table, 1).mid(44, 6), QStringList(6, QString()));
+    EXPECT_EQ(table(1, RecordType), QStringLiteral("Vortex"));
+
+    // Stored, called back, stored again: the same row, also after another
+    // tag was calculated in between.
+    sheet->GetVortex(table, 1);
+    const QStringList shown = Snapshot(*sheet);
+    VortexEntries other = VortexWaterCase();
+    other.flow = QStringLiteral("90000");
+    other.maker = 2;
+    Enter(*sheet, other);
+    sheet->cmd計算->click();
+    sink.clear();
+    sheet->GetVortex(table, 1);
+    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+    EXPECT_EQ(Snapshot(*sheet), shown);
+    EXPECT_TRUE(sheet->resultsValid());
+    Array2<QString> again = EmptyTable();
+    sheet->addVortex(again, 1);
+    EXPECT_EQ(TagRowFields(again, 1), TagRowFields(table, 1));
+}
+
+TEST_F(VortexRecord, LoadingRunsNoHandlerAndKeepsTheStoredCaptions)
+{
+    Array2<QString> table = EmptyTable();
+    const std::pair<int, const char16_t *> fields[] = {
+        {TagNo, u"FI-201"}, {PhaseIdx, u"2"}, {ScaleFlow, u"5000"}, {FlowUnitIdx, u"0"}, {MinFlow, u""},
+        {Pressure, u"10"}, {PressureUnitIdx, u"2"}, {TempUnitIdx, u"0"}, {DensityUnitIdx, u"0"},
+        {ViscosityUnitIdx, u"0"}, {VapourPressUnitIdx, u"0"}, {Temperature, u"100"}, // far below saturation: no estimation runs
+        {Density, u"5.2"}, {MakerIdx, u"1"}, {FirstSizeIdx, u"3"}, {LastSizeIdx, u"9"},
+        {RangeLowPct, u"93"}, {RangeHighPct, u"140"}, {DPmmH2O, u"1234.5678"},
+        {RangeLowPct + 1, u"95"}, {RangeHighPct + 1, u"95"}, {RecordType, u"Vortex"},
+    };
+    for (const auto &[f, text] : fields)
+        table(1, f) = QString::fromUtf16(text);
+    gDataModified = false;
+    sheet->GetVortex(table, 1);
+
+    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+    EXPECT_FALSE(gDataModified);
+    EXPECT_EQ(sheet->cbo流体->currentIndex(), 2);
+    EXPECT_EQ(gFluidPhase, 2);
+    EXPECT_TRUE(sheet->cbo流量単位S->isVisible());
+    EXPECT_FALSE(sheet->txt偏差係数->isEnabled());
+    EXPECT_EQ(sheet->sizingMaker(), 1);
+    EXPECT_NEAR(gPress.value(), 11.03323, 1e-9);
+    EXPECT_DOUBLE_EQ(gDensityIn.value(), 5.2);
+    // Size 3: loss shown, frequency and remarks as stored (empty).
+    EXPECT_EQ(sheet->lblDPmm[3]->text(), QStringLiteral("1,235"));
+    EXPECT_EQ(sheet->lblDPkpa[3]->text(), QStringLiteral("12.11"));
+    EXPECT_EQ(sheet->lblHz[3]->text(), QString());
+    // An empty minimum flow: line at 0; Low% = High% draws no bar.
+    using Item = VortexRangeChart::Item;
+    EXPECT_EQ(sheet->Picture4->items(),
+              (std::vector<Item> {{Item::Kind::Line, {0, 0}, {0, 100}, QColor(255, 0, 0)},
+                                  {Item::Kind::Box, {93, 32}, {140, 38}, QColor(0, 0, 255)}}));
+
+    // An empty or zero scale flow: no line, the bars and rows all the same.
+    for (const QString &scale : {QString(), QStringLiteral("0")}) {
+        table(1, ScaleFlow) = scale;
+        sheet->GetVortex(table, 1);
+        ASSERT_EQ(sheet->Picture4->items().size(), 1u);
+        EXPECT_EQ(sheet->Picture4->items()[0].kind, Item::Kind::Box);
+        EXPECT_EQ(sheet->lblDPmm[3]->text(), QStringLiteral("1,235"));
+    }
+
+    // A row of another type loads nothing.
+    table(2, TagNo) = QStringLiteral("FE-1");
+    table(2, RecordType) = QStringLiteral("\u22BFP Flow");
+    std::int16_t row = 2;
+    gTagData = table;
+    sheet->GetVortex(row);
+    EXPECT_EQ(sheet->txtTagNo->text(), QStringLiteral("FI-201"));
+}
+
+TEST_F(VortexRecord, DamagedFieldsAreNamedInOneMessage)
+{
+    calculateWaterCase();
+    Array2<QString> table = EmptyTable();
+    sheet->addVortex(table, 1);
+    table(1, PressureUnitIdx) = QStringLiteral("9");
+    table(1, TempUnitIdx) = QStringLiteral("x");
+    table(1, RangeLowPct + 2) = QStringLiteral("1E999");
+    table(1, Temperature) = QStringLiteral("25");
+
+    sheet->cbo温度単位->select(1);
+    sheet->cbo圧力単位->select(2);
+    sink.clear();
+    sheet->GetVortex(table, 1);
+    ASSERT_EQ(sink.requests().size(), 1u);
+    const QString text = sink.requests()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("FI-101")));
+    EXPECT_TRUE(text.contains(QStringLiteral("PressureUnitIdx")));
+    EXPECT_TRUE(text.contains(QStringLiteral("TempUnitIdx")));
+    EXPECT_TRUE(text.contains(QStringLiteral("RangeLowPct(2)")));
+    // The damaged lists keep what they showed; the other fields load.
+    EXPECT_EQ(sheet->cbo圧力単位->currentIndex(), 2);
+    EXPECT_EQ(sheet->cbo温度単位->currentIndex(), 1);
+    EXPECT_EQ(sheet->txt温度->text(), QStringLiteral("25"));
+    EXPECT_EQ(sheet->lblHz[1]->text(), QStringLiteral("213.7"));
+}
+
+TEST_F(VortexRecord, StoredSavedOpenedAndCalledBack)
+{
+    ResetTagTable();
+    const std::pair<QString, VortexEntries> cases[] = {
+        {QStringLiteral("FI-L"), VortexWaterCase()},
+        {QStringLiteral("FI-G"), VortexAirCase()},
+        {QStringLiteral("FI-S"), VortexSteamCase()}};
+
+    std::vector<QStringList> calledBack;
+    std::int16_t row = 0;
+    for (const auto &[tag, entries] : cases) {
+        sheet->txtTagNo->setText(tag);
+        Enter(*sheet, entries);
+        sink.clear();
+        sheet->cmd計算->click();
+        ASSERT_TRUE(sheet->resultsValid()) << tag.toStdString() << messages().join(u'|').toStdString();
+        ++row;
+        gTagCount = row;
+        sheet->addRecord(row);
+        sheet->cmdデータ消去_Click();
+        sheet->getRecord(row);
+        calledBack.push_back(Snapshot(*sheet));
+    }
+
+    QString error;
+    const std::optional<ProjectData> opened = ParseProjectFile(ProjectFileBytes(gTagData, gTagCount), &error);
+    ASSERT_TRUE(opened.has_value()) << error.toStdString();
+    gTagData = opened->table;
+    for (std::int16_t r = 1; r <= 3; ++r) {
+        sheet->cbo流体->select(0);
+        sheet->cmdデータ消去_Click();
+        sheet->getRecord(r);
+        EXPECT_EQ(Snapshot(*sheet), calledBack[std::size_t(r - 1)]) << r;
+    }
+    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+    ResetTagTable();
+}
