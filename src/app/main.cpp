@@ -1,6 +1,7 @@
 // Orvelsuite: the main program. The splash window runs the start-up sequence
 // (settings, program folder, help file, reference data); the main window
 // takes over when it hands over.
+#include "cable_duct/ui/cable_duct_registration.h"
 #include "control_valve/ui/control_valve_registration.h"
 #include "export/ui/export_registration.h"
 #include "flow_elements/ui/integral_registration.h"
@@ -42,6 +43,7 @@ void RegisterSheets()
     RegisterVortexSheet();
     RegisterRestrictionOrificeSheet();
     RegisterPressLossSheet();
+    RegisterCableDuctSheet();
 }
 
 } // namespace

@@ -93,8 +93,12 @@ QByteArray DuctFileBytes(const Array2<QString> &table, int ductCount)
 bool ReadDuctFile(QString &path, DuctListView *list)
 {
     std::optional<DuctData> data = LoadTableFile(path, kDuctFileWording, ParseDuctFile);
-    if (!data)
+    if (!data) {
+        // A file that cannot be read is forgotten like a missing one, so it
+        // is never the target of the next save.
+        path.clear();
         return false;
+    }
     gDuctData = std::move(data->table);
     gDuctCount = data->ductCount;
     gDuctIndex = 0;

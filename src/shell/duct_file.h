@@ -28,7 +28,8 @@ extern QString gDuctFile;          // full path of the duct-list file; empty whe
 extern QString gDuctTitle;         // the file's name part without its extension
 extern bool gDuctDirty;            // the table differs from the file
 
-// What reading a file needs of the duct list window.
+// What reading a file and the duct list's operations (duct_list_operations.h)
+// need of the duct list window. Row k of the list shows duct k.
 class DuctListView
 {
 public:
@@ -36,6 +37,14 @@ public:
     // Empties the list, fills it with the duct names, selects a row (-1:
     // none), sets the caption and shows the window.
     virtual void showDucts(const QStringList &names, int selectedRow, const QString &caption) = 0;
+
+    // The selected row, -1 when none is selected.
+    virtual int selectedRow() const = 0;
+    // Selects a row (-1: none).
+    virtual void selectRow(int row) = 0;
+    virtual void insertRow(int row, const QString &name) = 0;
+    virtual void removeRow(int row) = 0;
+    virtual void setRowText(int row, const QString &name) = 0;
 };
 
 // A table of the shape of gDuctData with every field empty.
@@ -60,8 +69,9 @@ QByteArray DuctFileBytes(const Array2<QString> &table, int ductCount);
 // Reads the file at path. On success the table is replaced, gDuctCount set,
 // gDuctIndex 0, gDuctFile = path, gDuctTitle from its name, gDuctDirty
 // false, and the duct list (when given) filled and shown. On a failure a
-// message names the file and the problem and nothing in memory changes; a
-// missing file empties path as well (pass gDuctFile at start-up).
+// message names the file and the problem, the table stays as it was and path
+// is emptied, so a missing or unreadable file is forgotten (pass gDuctFile at
+// start-up).
 bool ReadDuctFile(QString &path, DuctListView *list = nullptr);
 
 // Writes the table to gDuctFile through a temporary file; refused with a

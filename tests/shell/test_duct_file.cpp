@@ -10,12 +10,19 @@ public:
     void showDucts(const QStringList &n, int selected, const QString &c) override
     {
         names = n;
-        selectedRow = selected;
+        shownSelection = selected;
         caption = c;
         ++shown;
     }
+    // Reading a file uses showDucts alone.
+    int selectedRow() const override { return -1; }
+    void selectRow(int) override {}
+    void insertRow(int, const QString &) override {}
+    void removeRow(int) override {}
+    void setRowText(int, const QString &) override {}
+
     QStringList names;
-    int selectedRow = -2;
+    int shownSelection = -2;
     QString caption;
     int shown = 0;
 };
@@ -76,7 +83,7 @@ TEST_F(DuctFileTest, ReadsZeroOneAndTwentyDucts)
         EXPECT_EQ(view.shown, 1);
         EXPECT_EQ(view.caption, QStringLiteral("Duct List：list"));
         EXPECT_EQ(view.names.size(), ducts);
-        EXPECT_EQ(view.selectedRow, ducts > 0 ? 0 : -1);
+        EXPECT_EQ(view.shownSelection, ducts > 0 ? 0 : -1);
         if (ducts > 0) {
             EXPECT_EQ(gDuctData(ducts - 1, kDuctLastField),
                       QStringLiteral("%1-152").arg(ducts - 1));
@@ -107,6 +114,7 @@ TEST_F(DuctFileTest, TwentyOneDucts_TruncatedAndEmptyFilesAreRefused)
         messages.clear();
         QString file = path(name);
         EXPECT_FALSE(ReadDuctFile(file, &view)) << name.toStdString();
+        EXPECT_TRUE(file.isEmpty()) << name.toStdString(); // forgotten, never saved over
         expectOpenDuctsUnchanged();
         EXPECT_EQ(view.shown, 0);
         ASSERT_EQ(messages.requests().size(), 1u);

@@ -1,8 +1,11 @@
 #include "shell/ui/frm_duct_list.h"
 
+#include "shell/duct_list_operations.h"
 #include "shell/ui/print_target.h"
 
+#include <QHBoxLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 frmDuctList::frmDuctList(QWidget *parent)
@@ -15,8 +18,35 @@ frmDuctList::frmDuctList(QWidget *parent)
     lstDuct->setFont(SheetFont(kGothicFontName, 10.5));
     lstDuct->setSelectionMode(QAbstractItemView::SingleSelection);
     lstDuct->setMinimumSize(QSize(220, 260));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lstDuct);
+
+    auto button = [this](const QString &name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdAdd = button(QStringLiteral("cmdAdd"), QStringLiteral("挿入"));
+    cmdSend = button(QStringLiteral("cmdSend"), QStringLiteral("呼出"));
+    cmdDelete = button(QStringLiteral("cmdDelete"), QStringLiteral("削除"));
+    cmdUp = button(QStringLiteral("cmdUp"), QStringLiteral("▲"));
+    cmdDown = button(QStringLiteral("cmdDown"), QStringLiteral("▼"));
+
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *b : {cmdAdd, cmdSend, cmdDelete})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdUp);
+    buttons->addWidget(cmdDown);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(lstDuct, 1);
+    layout->addLayout(buttons);
+
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { StoreDuct(*this); });
+    connect(cmdSend, &QPushButton::clicked, this, [this] { CallSelectedDuct(*this); });
+    connect(lstDuct, &QListWidget::itemDoubleClicked, this, [this] { CallSelectedDuct(*this); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { DeleteSelectedDuct(*this); });
+    connect(cmdUp, &QPushButton::clicked, this, [this] { MoveSelectedDuctUp(*this); });
+    connect(cmdDown, &QPushButton::clicked, this, [this] { MoveSelectedDuctDown(*this); });
 }
 
 void frmDuctList::showDucts(const QStringList &names, int selectedRow, const QString &caption)
@@ -65,4 +95,30 @@ int frmDuctList::selectedRow() const
 {
     const QList<QListWidgetItem *> selected = lstDuct->selectedItems();
     return selected.isEmpty() ? -1 : lstDuct->row(selected.front());
+}
+
+void frmDuctList::selectRow(int row)
+{
+    if (row >= 0 && row < lstDuct->count()) {
+        lstDuct->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    } else {
+        lstDuct->clearSelection();
+        lstDuct->setCurrentItem(nullptr);
+    }
+}
+
+void frmDuctList::insertRow(int row, const QString &name)
+{
+    lstDuct->insertItem(row, name);
+}
+
+void frmDuctList::removeRow(int row)
+{
+    delete lstDuct->takeItem(row);
+}
+
+void frmDuctList::setRowText(int row, const QString &name)
+{
+    if (QListWidgetItem *item = lstDuct->item(row))
+        item->setText(name);
 }

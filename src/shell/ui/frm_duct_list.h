@@ -5,11 +5,13 @@
 #include <QWidget>
 
 class QListWidget;
+class QPushButton;
 
-// The frame of the duct list window "Duct List": the list of the ducts of the
-// duct table (the name, field 0, of each) with its caption. A window of its
-// own beside the main window, without owner. The cable-duct sheet adds the
-// buttons that add, replace, delete and move ducts.
+// The duct list window "Duct List": the list of the ducts of the duct table
+// (the name, field 0, of each) with its caption, and the buttons 挿入 (store
+// the cable-duct sheet), 呼出 (call the selected duct back, also a
+// double-click), 削除, ▲ and ▼ (duct_list_operations.h). A window of its own
+// beside the main window, without owner.
 class frmDuctList : public QWidget, public DuctListView
 {
     Q_OBJECT
@@ -18,6 +20,11 @@ public:
 
     // DuctListView: fills the list, selects a row, sets the caption, shows.
     void showDucts(const QStringList &names, int selectedRow, const QString &caption) override;
+    int selectedRow() const override;
+    void selectRow(int row) override;
+    void insertRow(int row, const QString &name) override;
+    void removeRow(int row) override;
+    void setRowText(int row, const QString &name) override;
 
     // Rewrites the rows from gDuctData (0..gDuctCount-1), replacing rows in
     // place, and shows the window with the caption.
@@ -25,7 +32,11 @@ public:
     void clearList();
 
     QStringList rowTexts() const;
-    int selectedRow() const;
 
     QListWidget *lstDuct = nullptr;
+    QPushButton *cmdAdd = nullptr;
+    QPushButton *cmdSend = nullptr;
+    QPushButton *cmdDelete = nullptr;
+    QPushButton *cmdUp = nullptr;
+    QPushButton *cmdDown = nullptr;
 };

@@ -216,11 +216,6 @@ frmDuctList *ShellSession::ductList(bool create)
     return m_ductList;
 }
 
-void ShellSession::showDucts(const QStringList &names, int selectedRow, const QString &caption)
-{
-    ductList()->showDucts(names, selectedRow, caption);
-}
-
 // --- files -------------------------------------------------------------------
 
 bool ShellSession::tagsNeedSaving()
@@ -326,7 +321,7 @@ bool ShellSession::OpenProjectFile(QString &path)
 
 bool ShellSession::OpenDuctFile(QString &path)
 {
-    return ReadDuctFile(path, this);
+    return ReadDuctFile(path, ductList());
 }
 
 void ShellSession::RefreshTagList()

@@ -38,7 +38,7 @@ struct FileDialogs {
     SavePathPrompt savePath;
 };
 
-class ShellSession : public QObject, private DuctListView
+class ShellSession : public QObject
 {
     Q_OBJECT
 public:
@@ -108,7 +108,6 @@ public:
     void EditUserPrograms();
 
 private:
-    void showDucts(const QStringList &names, int selectedRow, const QString &caption) override;
     bool askToSaveBeforeOpening(const QString &question, bool modified, const std::function<bool()> &save);
     void closeListWindows();
     QWidget *dialogParent() const;
