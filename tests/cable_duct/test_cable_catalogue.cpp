@@ -1,10 +1,10 @@
 // The cable catalogue lookup of the cable entry dialog and the standard
 // sizes of the duct size dialog.
 
+#include "cable_data_fixture.h"
 #include "cable_duct/cable_catalogue.h"
 #include "cable_duct/cable_row_state.h"
 #include "cable_duct/duct_size_lists.h"
-#include "cable_data_fixture.h"
 #include "properties/reference_tables.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The cable-duct sizing over the shipped duct table and injected ones.
 
-#include "cable_duct/cable_duct_calc.h"
 #include "cable_data_fixture.h"
+#include "cable_duct/cable_duct_calc.h"
 #include "common/calc_error.h"
 #include "properties/reference_tables.h"
 

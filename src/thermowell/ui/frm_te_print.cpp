@@ -1,9 +1,9 @@
 // The calculation sheet of the temperature-element sheet: the body that the
 // print pipeline prints inside its frame, from the sheet as it stands.
 
+#include "sheet_kit/sheet_body_printer.h"
 #include "shell/ui/print_pipeline.h"
 #include "shell/ui/print_target.h"
-#include "sheet_kit/sheet_body_printer.h"
 #include "thermowell/temp_element.h"
 #include "thermowell/ui/frm_te.h"
 

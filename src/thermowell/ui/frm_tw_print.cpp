@@ -4,9 +4,9 @@
 #include "common/calc_error.h"
 #include "common/number_format.h"
 #include "common/number_text.h"
+#include "sheet_kit/sheet_body_printer.h"
 #include "shell/ui/print_pipeline.h"
 #include "shell/ui/print_target.h"
-#include "sheet_kit/sheet_body_printer.h"
 #include "thermowell/thermowell_record.h"
 #include "thermowell/ui/frm_tw.h"
 

@@ -8,11 +8,11 @@
 #include "shell/settings_store.h"
 #include "shell/shell_state.h"
 #include "shell/tag_table.h"
+#include "shell/ui/frm_duct_list.h"
 #include "shell/ui/frm_mdi.h"
+#include "shell/ui/print_pipeline.h"
 #include "shell/ui/sheet_activation.h"
 #include "shell/ui/sheet_registry.h"
-#include "shell/ui/frm_duct_list.h"
-#include "shell/ui/print_pipeline.h"
 #include "shell/ui/shell_session.h"
 #include "support/recording_print_target.h"
 

@@ -4,8 +4,8 @@
 // a temporary program folder; every message is recorded.
 
 #include "common/message_box.h"
-#include "shell/tag_table.h"
 #include "sheet_window_test.h"
+#include "shell/tag_table.h"
 #include "support/sheet_test_support.h"
 #include "thermowell/temp_element.h"
 #include "thermowell/temp_element_record.h"

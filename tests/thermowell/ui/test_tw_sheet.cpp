@@ -11,8 +11,8 @@
 #include "common/vb_color.h"
 #include "properties/material_properties.h"
 #include "properties/steam_properties.h"
-#include "shell/ui/frm_tooltip.h"
 #include "sheet_kit/sheet_look.h"
+#include "shell/ui/frm_tooltip.h"
 
 #include <QLabel>
 #include <QLineEdit>
