@@ -185,6 +185,8 @@ TEST(RecordLoad, StoredFlags)
     EXPECT_FALSE(StoredFlag(QStringLiteral("0")));
     EXPECT_THROW(StoredFlag(QStringLiteral("yes")), RecordFieldError);
     EXPECT_THROW(StoredFlag(QStringLiteral("0.5")), RecordFieldError);
+}
+
 TEST(KeyPassesFilter, CharactersOfEachFilter)
 {
     struct Case {

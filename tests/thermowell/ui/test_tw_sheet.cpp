@@ -183,11 +183,7 @@ TEST_F(TwSheetAutoFill, WellMaterial)
     // The shipped stress fit of SUS304, in N/mm² to one decimal.
     EXPECT_EQ(sheet->txt許容応力->text(),
               PlainNumberText(RoundOff(EstMaterialAllowStress(sus304).value() * 9.80665, 1)));
-    EXPECT_TRUE(messages().isEmpty());
-    // The shipped tables have no allowable-stress fits yet: the range
-    // message, and the box stays empty rather than "0".
-    EXPECT_TRUE(sheet->txt許容応力->text().isEmpty());
-    EXPECT_EQ(sink.texts().size(), 1);
+    EXPECT_TRUE(sink.texts().isEmpty());
 
     // A fit of 14 kgf/mm² is 137.3 N/mm².
     QString saved[6];
