@@ -122,7 +122,8 @@ PrinterMetrics MeasurePrinterMetrics(QPaintDevice &printer)
 {
     const QFontMetricsF metrics(SheetFont(kMinchoFontName, 11.0), &printer);
     PrinterMetrics result;
-    result.lineHeight = qRound(metrics.height() * 1440.0 / printer.logicalDpiY());
+    // One em, the line step of the printed text (PainterPrintTarget).
+    result.lineHeight = qRound(11.0 * 1440.0 / 72.0);
     result.charWidth = qRound(metrics.horizontalAdvance(QLatin1Char('A')) * 1440.0 / printer.logicalDpiX());
     return result;
 }

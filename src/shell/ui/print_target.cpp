@@ -113,7 +113,11 @@ void PainterPrintTarget::fontChanged()
 QSizeF PainterPrintTarget::measureText(const QString &text) const
 {
     const QFontMetricsF metrics(m_painter.font(), m_painter.device());
-    return QSizeF(metrics.horizontalAdvance(text), metrics.height()) / m_unitsPerTwip;
+    // A line is one em high, as in the fonts the sheets were laid out for;
+    // the stand-ins' own line height is about a tenth more and would push a
+    // long body past the frame.
+    const double em = m_painter.font().pointSizeF() * m_painter.device()->logicalDpiY() / 72.0;
+    return QSizeF(metrics.horizontalAdvance(text), em) / m_unitsPerTwip;
 }
 
 double PainterPrintTarget::meanCharWidth() const
