@@ -420,10 +420,8 @@ void FrmCV::Form_Load()
     gFluidPhase = kPhaseLiquid;
 
     unitLists().fill();
-    QStringList dropUnits;
-    for (const QString &unit : ListItems(gPressUnits))
-        dropUnits << unit.left(unit.size() - 1); // the gauge mark off
-    cbo差圧単位->setItems(dropUnits);
+    // A drop has no gauge mark ("kPaG" → "kPa"; "mmH2O" stays whole).
+    cbo差圧単位->setItems(ListItems(gPressUnitsShort));
     cbo差圧単位->select(0);
     cbo臨界圧力単位->setItems(ListItems(gVapPressUnits));
     cbo臨界圧力単位->select(0);

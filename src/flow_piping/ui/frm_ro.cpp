@@ -732,6 +732,9 @@ void FrmRO::ClearROResults()
         label->clear();
     lbl最大応力->setToolTip(QString());
     txtThickness->setToolTip(QString());
+    // The printed densities follow the conditions now in the boxes, not the
+    // cleared calculation's.
+    takeDensitiesFromBoxes();
     // No verdict stands beside empty results.
     setVerdictColor(lbl最大応力, m_stressColor, kROBlack);
     setVerdictColor(lblMinThickness, m_thicknessColor, kROBlack);

@@ -608,6 +608,9 @@ void FrmVortex::ClearVortexResults()
             label->clear();
     }
     Picture4->clear();
+    // The ranges belong to the cleared sizing: nothing stored, printed or
+    // redrawn from now on may show them beside the new inputs.
+    m_ranges = {};
     m_resultsValid = false;
 }
 
