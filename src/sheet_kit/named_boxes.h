@@ -1,7 +1,7 @@
 #pragma once
 
-// The boxes a picker window writes into or reads from, found by the object
-// name the picker was given.
+// The boxes a picker window writes into, found by the object name the picker
+// was given.
 
 #include <QString>
 

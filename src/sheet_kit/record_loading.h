@@ -27,8 +27,8 @@
 #include <optional>
 #include <vector>
 
-class QWidget;
 class QComboBox;
+class QWidget;
 class SheetComboBox;
 
 // The text of a stored field cannot go into the sheet.
