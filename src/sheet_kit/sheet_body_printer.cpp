@@ -3,16 +3,10 @@
 #include "shell/ui/print_pipeline.h"
 #include "shell/ui/print_target.h"
 
-namespace {
-
-constexpr double kSpacerSize = 6.0;
-
-} // namespace
-
 void SheetBodyPrinter::line(const QString &text, int column)
 {
     m_target.tab(column);
-    m_target.print(text);
+    m_target.print(fitted(text));
 }
 
 void SheetBodyPrinter::lineWithSpacer(const QString &text, int column)
@@ -21,9 +15,27 @@ void SheetBodyPrinter::lineWithSpacer(const QString &text, int column)
     spacer();
 }
 
-void SheetBodyPrinter::spacer()
+void SheetBodyPrinter::lineStart(const QString &text, int column)
 {
-    PrintSpacer(m_target, kSpacerSize);
+    m_target.tab(column);
+    m_target.printOn(fitted(text));
+}
+
+void SheetBodyPrinter::lineEnd(const QString &text)
+{
+    m_target.print(fitted(text));
+}
+
+void SheetBodyPrinter::heading(const QString &text)
+{
+    line(text, kHeadingColumn);
+    m_target.setFontSize(11.0 * gPrintScale);
+    emptyLine();
+}
+
+void SheetBodyPrinter::spacer(double size)
+{
+    PrintSpacer(m_target, size);
 }
 
 void SheetBodyPrinter::emptyLine()
@@ -31,9 +43,24 @@ void SheetBodyPrinter::emptyLine()
     m_target.print();
 }
 
+QString SheetBodyPrinter::fitted(const QString &text) const
+{
+    return m_longLines == LongLines::CutAtFrame ? CutAtFrame(m_target, text) : text;
+}
+
 QString AlignedValue(const QString &label, int n, const QString &value, const QString &tail)
 {
     return label + FillBlanks(n, value) + value + tail;
+}
+
+QString CentredValue(const QString &label, int n, const QString &value)
+{
+    return label + FillBlanksByBytes(n, value) + value;
+}
+
+QString CentredByChars(const QString &label, int n, const QString &value)
+{
+    return label + FillBlanksByHalfChars(n, value) + value;
 }
 
 QString Spaces(int n)

@@ -47,7 +47,8 @@ QString DensityText(double value)
 
 void FrmRO::PrintRO(PrintTarget &target) const
 {
-    SheetBodyPrinter body(target);
+    // Long texts print whole, as the sheet always printed them.
+    SheetBodyPrinter body(target, SheetBodyPrinter::LongLines::PrintWhole);
     auto valueLine = [&](const QString &label, int n, const QString &value, const QString &tail = QString()) {
         body.lineWithSpacer(AlignedValue(label, n, value, tail), kLineColumn);
     };

@@ -44,7 +44,8 @@ double ShownLossKPa(const QString &caption)
 
 void FrmVortex::PrintVortex(PrintTarget &target) const
 {
-    SheetBodyPrinter body(target);
+    // Long texts print whole, as the sheet always printed them.
+    SheetBodyPrinter body(target, SheetBodyPrinter::LongLines::PrintWhole);
     const int phase = cbo流体->currentIndex();
 
     target.setFontUnderline(true);

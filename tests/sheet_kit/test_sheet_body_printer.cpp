@@ -1,0 +1,93 @@
+// The body printer every sheet's printout is written with: lines at the
+// body's columns, headings that bring the body's size and an empty line, and
+// no text running through the frame's right rule.
+
+#include "sheet_kit/sheet_body_printer.h"
+#include "support/sheet_body_print.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Half-width characters of 11 pt that fit between a column and the frame's
+// right rule in the recording target's font model (110 twips each).
+int RoomAt(int column)
+{
+    return int((SheetFrame::kInnerRight - (column - 1) * 110.0) / 110.0);
+}
+
+} // namespace
+
+TEST(SheetBodyPrinter, CutsEveryKindOfLineAtTheFrame)
+{
+    UseTestPrinterMetrics();
+    const int room = RoomAt(SheetBodyPrinter::kLineColumn);
+    const QString fits(room, u'8');
+    const QString tooLong(room + 7, u'8');
+    // Full-width characters take two cells: half as many fit.
+    const QString wide(room, u'８');
+
+    RecordingPrintTarget target = BodyStartTarget();
+    SheetBodyPrinter body(target);
+    body.line(fits);
+    body.lineWithSpacer(tooLong);
+    body.line(wide);
+    body.lineStart(QStringLiteral("8"));
+    body.lineEnd(tooLong);
+
+    const QStringList printed = PrintedTexts(target);
+    ASSERT_EQ(printed.size(), 5);
+    EXPECT_EQ(printed[0], fits);
+    EXPECT_EQ(printed[1], fits);
+    EXPECT_EQ(printed[2], QString(room / 2, u'８'));
+    EXPECT_EQ(printed[3], QStringLiteral("8"));
+    EXPECT_EQ(printed[4], QString(room - 1, u'8'));
+    for (const auto &t : target.texts)
+        EXPECT_LE(t.topLeft.x() + ShiftJis::byteLength(t.text) * 110.0, SheetFrame::kInnerRight) << t.text.toStdString();
+}
+
+TEST(SheetBodyPrinter, PrintsLongLinesWholeWhenTheSheetAsks)
+{
+    UseTestPrinterMetrics();
+    const QString tooLong(RoomAt(SheetBodyPrinter::kLineColumn) + 7, u'8');
+
+    RecordingPrintTarget target = BodyStartTarget();
+    SheetBodyPrinter body(target, SheetBodyPrinter::LongLines::PrintWhole);
+    body.lineWithSpacer(tooLong);
+    body.lineStart(QStringLiteral("8"));
+    body.lineEnd(tooLong);
+
+    EXPECT_EQ(PrintedTexts(target), QStringList({tooLong, QStringLiteral("8"), tooLong}));
+}
+
+TEST(SheetBodyPrinter, HeadingAtItsColumnThenTheBodySizeAndAnEmptyLine)
+{
+    UseTestPrinterMetrics();
+    RecordingPrintTarget target = BodyStartTarget();
+    target.setFontSize(14.0);
+    SheetBodyPrinter body(target);
+    body.heading(QStringLiteral("入 力 デ ー タ"));
+    body.line(QStringLiteral("Ｔａｇ"));
+
+    const auto *heading = target.findText(QStringLiteral("入 力 デ ー タ"));
+    const auto *line = target.findText(QStringLiteral("Ｔａｇ"));
+    ASSERT_NE(heading, nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_DOUBLE_EQ(heading->topLeft.x(), (SheetBodyPrinter::kHeadingColumn - 1) * 140.0);
+    EXPECT_DOUBLE_EQ(line->topLeft.x(), (SheetBodyPrinter::kLineColumn - 1) * 110.0);
+    EXPECT_DOUBLE_EQ(line->fontSize, 11.0);
+    // The heading's line, then one empty line of the body's size between.
+    EXPECT_DOUBLE_EQ(line->topLeft.y() - heading->topLeft.y(), 14.0 * 20.0 + 11.0 * 20.0);
+}
+
+TEST(SheetBodyPrinter, CentredValuesCountBytesOrCharacters)
+{
+    // A full-width value is two bytes a character: centred by bytes it
+    // starts one blank further left for each character than by characters.
+    EXPECT_EQ(CentredValue(QStringLiteral("L"), 10, QStringLiteral("ＡＢ")), QStringLiteral("L        ＡＢ"));
+    EXPECT_EQ(CentredByChars(QStringLiteral("L"), 10, QStringLiteral("ＡＢ")), QStringLiteral("L         ＡＢ"));
+    EXPECT_EQ(AlignedValue(QStringLiteral("L"), 5, QStringLiteral("12"), QStringLiteral(" mm")),
+              QStringLiteral("L   12 mm"));
+    // A value longer than its field is printed whole, with no blank.
+    EXPECT_EQ(AlignedValue(QStringLiteral("L"), 2, QStringLiteral("12345")), QStringLiteral("L12345"));
+}
