@@ -4,6 +4,7 @@
 #include "flow_piping/press_loss_shapes.h"
 #include "flow_piping/ui/frm_press_loss.h"
 #include "properties/process_conditions.h"
+#include "sheet_kit/sheet_body_printer.h"
 #include "shell/ui/print_pipeline.h"
 #include "shell/ui/print_target.h"
 
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int kHeadingColumn = 13;
-constexpr int kLineColumn = 18;
 constexpr int kFittingColumn = 35;
 
 // The inlet-shape picture, framed, at a fixed place of the page (twips):
@@ -22,8 +21,6 @@ constexpr double kPictureX = 5670.0;
 constexpr double kPictureY = 8051.4;
 constexpr double kGasPictureY = 9072.0;
 constexpr double kPictureSide = 1134.0;
-
-const QString kFour = QStringLiteral("    ");
 
 const QString kTagLabel = QStringLiteral("Ｌｉｎｅ\u3000Ｎｏ． ");
 const QString kServiceLabel = QStringLiteral("用\u3000   \u3000\u3000\u3000\u3000途");
@@ -59,45 +56,12 @@ const QString kInletLossLabel = QStringLiteral("流  入  部  損  失");
 const QString kOutletLossLabel = QStringLiteral("流  出  部  損  失");
 const QString kTotalLossLabel = QStringLiteral("全  圧  力  損  失");
 
-QString Blanks(int n)
-{
-    return QString(n, u' ');
-}
-
-// label, the value aligned by counted blanks to end n columns after the
-// label, then the suffix.
-QString Filled(const QString &label, int n, const QString &value, const QString &suffix = QString())
-{
-    return label + FillBlanks(n, value) + value + suffix;
-}
-
-class BodyLines
-{
-public:
-    explicit BodyLines(PrintTarget &target) : m_target(target) {}
-
-    void line(const QString &text, int column = kLineColumn)
-    {
-        m_target.tab(column);
-        m_target.print(text);
-    }
-    // The start of a line whose end comes with a second print.
-    void lineStart(const QString &text)
-    {
-        m_target.tab(kLineColumn);
-        m_target.printOn(text);
-    }
-    void spacer(double size = 6.0) { PrintSpacer(m_target, size); }
-
-private:
-    PrintTarget &m_target;
-};
-
 } // namespace
 
 void FrmPressLoss::PrintPressLoss(PrintTarget &target) const
 {
-    BodyLines body(target);
+    // Long texts print whole, as the sheet always printed them.
+    SheetBodyPrinter body(target, SheetBodyPrinter::LongLines::PrintWhole);
     // The sheet's own phase: the shared block may hold another sheet's.
     const int phase = cbo流体->currentIndex();
     const SheetComboBox *flowUnits = flowUnitList(phase);
@@ -112,55 +76,41 @@ void FrmPressLoss::PrintPressLoss(PrintTarget &target) const
     target.setFontSize(11.0 * gPrintScale);
 
     // Input data.
-    body.line(QStringLiteral("入 力 デ ー タ"), kHeadingColumn);
-    body.spacer();
-    const QString tag = txtTagNo->text();
-    body.line(kTagLabel + FillBlanksByBytes(38, tag) + tag);
-    body.spacer();
-    const QString service = txt用途->text();
-    body.line(kServiceLabel + FillBlanksByBytes(38, service) + service);
-    body.spacer();
-    body.line(kFluidLabel + Blanks(34) + cbo流体->currentText());
-    body.spacer();
+    body.lineWithSpacer(QStringLiteral("入 力 デ ー タ"), SheetBodyPrinter::kHeadingColumn);
+    body.lineWithSpacer(CentredValue(kTagLabel, 38, txtTagNo->text()));
+    body.lineWithSpacer(CentredValue(kServiceLabel, 38, txt用途->text()));
+    body.lineWithSpacer(kFluidLabel + Spaces(34) + cbo流体->currentText());
     // Flow and density print their unit as a second print on the line.
-    body.lineStart(Filled(kFlowLabel, 38, txt流量->text()));
+    body.lineStart(AlignedValue(kFlowLabel, 38, txt流量->text()));
     if (flowUnits)
-        target.print(kFour + flowUnits->currentText());
+        body.lineEnd(Spaces(4) + flowUnits->currentText());
     body.spacer();
-    body.line(Filled(kPressureLabel, 38, txt圧力->text(), kFour + cbo圧力単位->currentText()));
-    body.spacer();
-    body.line(Filled(kTemperatureLabel, 38, txt温度->text(), kFour + cbo温度単位->currentText()));
-    body.spacer();
-    body.lineStart(Filled(kDensityLabel, 38, txt密度->text()));
+    body.lineWithSpacer(AlignedValue(kPressureLabel, 38, txt圧力->text(), Spaces(4) + cbo圧力単位->currentText()));
+    body.lineWithSpacer(AlignedValue(kTemperatureLabel, 38, txt温度->text(), Spaces(4) + cbo温度単位->currentText()));
+    body.lineStart(AlignedValue(kDensityLabel, 38, txt密度->text()));
     if (densityUnits)
-        target.print(kFour + densityUnits->currentText());
+        body.lineEnd(Spaces(4) + densityUnits->currentText());
     body.spacer();
-    body.line(Filled(kViscosityLabel, 38, txt粘性係数->text(), kFour + cbo粘性係数単位->currentText()));
-    body.spacer();
+    body.lineWithSpacer(
+        AlignedValue(kViscosityLabel, 38, txt粘性係数->text(), Spaces(4) + cbo粘性係数単位->currentText()));
     if (phase == kPhaseGas) {
-        body.line(Filled(kHumidityLabel, 38, txt相対湿度->text(), QStringLiteral("    ％")));
-        body.spacer();
-        body.line(Filled(kVapourPressureLabel, 38, txt飽和水蒸気圧->text(), kFour + cbo飽和水蒸気圧単位->currentText()));
-        body.spacer();
-        body.line(Filled(kDeviationLabel, 38, txt偏差係数->text()));
-        body.spacer();
+        body.lineWithSpacer(AlignedValue(kHumidityLabel, 38, txt相対湿度->text(), QStringLiteral("    ％")));
+        body.lineWithSpacer(AlignedValue(kVapourPressureLabel, 38, txt飽和水蒸気圧->text(),
+                                         Spaces(4) + cbo飽和水蒸気圧単位->currentText()));
+        body.lineWithSpacer(AlignedValue(kDeviationLabel, 38, txt偏差係数->text()));
     }
-    body.line(Filled(kPipeLabel, 38, cbo配管呼称径->currentText(), kFour + cboSchedule->currentText()));
-    body.spacer();
-    body.line(Filled(kInnerDiameterLabel, 38, txt配管内径->text(), QStringLiteral("    mm")));
-    body.spacer();
-    body.line(Filled(kRoughnessLabel, 38, txtPipeRoughness->text()));
-    body.spacer();
-    body.line(Filled(kLengthLabel, 38, txtPipeLength->text(), QStringLiteral("    m")));
-    body.spacer();
+    body.lineWithSpacer(
+        AlignedValue(kPipeLabel, 38, cbo配管呼称径->currentText(), Spaces(4) + cboSchedule->currentText()));
+    body.lineWithSpacer(AlignedValue(kInnerDiameterLabel, 38, txt配管内径->text(), QStringLiteral("    mm")));
+    body.lineWithSpacer(AlignedValue(kRoughnessLabel, 38, txtPipeRoughness->text()));
+    body.lineWithSpacer(AlignedValue(kLengthLabel, 38, txtPipeLength->text(), QStringLiteral("    m")));
 
     // Fittings: kinds 0 to 4 on the left, 5 to 9 on the right.
-    body.line(kFittingsHeading);
-    body.spacer();
+    body.lineWithSpacer(kFittingsHeading);
     for (std::size_t i = 0; i < 5; ++i) {
         const QString left = txt付属品数[i]->text();
         const QString right = txt付属品数[i + 5]->text();
-        body.line(Label16[i]->text() + FillBlanks(5, left) + left + Blanks(10) + Label16[i + 5]->text()
+        body.line(Label16[i]->text() + FillBlanks(5, left) + left + Spaces(10) + Label16[i + 5]->text()
                       + FillBlanks(5, right) + right,
                   kFittingColumn);
         body.spacer(2.0);
@@ -169,34 +119,29 @@ void FrmPressLoss::PrintPressLoss(PrintTarget &target) const
 
     // Inlet and outlet.
     const QString shape = txtInletType->text();
-    body.line(kInletShapeLabel + FillBlanks(32, shape) + QStringLiteral("Type ") + shape);
-    body.spacer();
-    body.line(Filled(kInletRatioLabel, 37, txt管径比率[0]->text()));
-    body.spacer();
-    body.line(Filled(kInletAngleLabel, 37, txt円錐角度[0]->text(), QStringLiteral("°")));
-    body.spacer();
-    body.line(Filled(kOutletRatioLabel, 37, txt管径比率[1]->text()));
-    body.spacer();
-    body.line(Filled(kOutletAngleLabel, 37, txt円錐角度[1]->text(), QStringLiteral("°")));
+    body.lineWithSpacer(kInletShapeLabel + FillBlanks(32, shape) + QStringLiteral("Type ") + shape);
+    body.lineWithSpacer(AlignedValue(kInletRatioLabel, 37, txt管径比率[0]->text()));
+    body.lineWithSpacer(AlignedValue(kInletAngleLabel, 37, txt円錐角度[0]->text(), QStringLiteral("°")));
+    body.lineWithSpacer(AlignedValue(kOutletRatioLabel, 37, txt管径比率[1]->text()));
+    body.line(AlignedValue(kOutletAngleLabel, 37, txt円錐角度[1]->text(), QStringLiteral("°")));
 
     // Results.
     target.setFontSize(11.0 * gPrintScale);
     target.print();
-    body.line(kResultsHeading, kHeadingColumn);
-    body.spacer();
-    const QString lossUnit = kFour + lblLossUnit[0]->text();
+    body.lineWithSpacer(kResultsHeading, SheetBodyPrinter::kHeadingColumn);
+    const QString lossUnit = Spaces(4) + lblLossUnit[0]->text();
     const std::pair<QString, QString> results[] = {
-        {kRelRoughnessLabel, Filled(QString(), 38, lblRefRoughness->text())},
-        {kReynoldsLabel, Filled(QString(), 38, lblレイノルズ数->text())},
-        {kVelocityInLabel, Filled(QString(), 38, lblVelosityIn->text(), QStringLiteral("    m/s"))},
-        {kVelocityOutLabel, Filled(QString(), 38, lblVelosityOut->text(), QStringLiteral("    m/s"))},
-        {kZetaInLabel, Filled(QString(), 38, lblζin->text())},
-        {kZetaOutLabel, Filled(QString(), 38, lblζout->text())},
-        {kLambdaLabel, Filled(QString(), 38, lblλ->text())},
-        {kFittingZetaLabel, Filled(QString(), 38, lblAccessoryζ->text())},
-        {kInletLossLabel, Filled(QString(), 38, lblTerminalLoss[0]->text(), lossUnit)},
-        {kOutletLossLabel, Filled(QString(), 38, lblTerminalLoss[1]->text(), lossUnit)},
-        {kTotalLossLabel, Filled(QString(), 38, lblPressLoss->text(), lossUnit)},
+        {kRelRoughnessLabel, AlignedValue(QString(), 38, lblRefRoughness->text())},
+        {kReynoldsLabel, AlignedValue(QString(), 38, lblレイノルズ数->text())},
+        {kVelocityInLabel, AlignedValue(QString(), 38, lblVelosityIn->text(), QStringLiteral("    m/s"))},
+        {kVelocityOutLabel, AlignedValue(QString(), 38, lblVelosityOut->text(), QStringLiteral("    m/s"))},
+        {kZetaInLabel, AlignedValue(QString(), 38, lblζin->text())},
+        {kZetaOutLabel, AlignedValue(QString(), 38, lblζout->text())},
+        {kLambdaLabel, AlignedValue(QString(), 38, lblλ->text())},
+        {kFittingZetaLabel, AlignedValue(QString(), 38, lblAccessoryζ->text())},
+        {kInletLossLabel, AlignedValue(QString(), 38, lblTerminalLoss[0]->text(), lossUnit)},
+        {kOutletLossLabel, AlignedValue(QString(), 38, lblTerminalLoss[1]->text(), lossUnit)},
+        {kTotalLossLabel, AlignedValue(QString(), 38, lblPressLoss->text(), lossUnit)},
     };
     for (std::size_t i = 0; i < std::size(results); ++i) {
         if (i > 0)
