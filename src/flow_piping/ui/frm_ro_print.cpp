@@ -16,10 +16,7 @@
 
 namespace {
 
-constexpr int kHeadingColumn = 13;
-constexpr int kLineColumn = 18;
 constexpr int kNoteColumn = 35;
-const QString kFour = QStringLiteral("    ");
 
 // A plate property as printed: the box's number in the pattern, a text that
 // is not a number as it stands.
@@ -50,7 +47,7 @@ void FrmRO::PrintRO(PrintTarget &target) const
     // Long texts print whole, as the sheet always printed them.
     SheetBodyPrinter body(target, SheetBodyPrinter::LongLines::PrintWhole);
     auto valueLine = [&](const QString &label, int n, const QString &value, const QString &tail = QString()) {
-        body.lineWithSpacer(AlignedValue(label, n, value, tail), kLineColumn);
+        body.lineWithSpacer(AlignedValue(label, n, value, tail));
     };
     const int phase = cbo流体->currentIndex();
     const bool gas = phase == kPhaseGas;
@@ -59,31 +56,29 @@ void FrmRO::PrintRO(PrintTarget &target) const
     target.print(QStringLiteral("RESTRICTION　ORIFICE　CALCULATION　SHEET"));
     target.setFontUnderline(false);
     target.setCurrentY(SheetFrame::kBodyTop + 7.0 * gLineHeight);
-    body.line(QStringLiteral("入 力 デ ー タ"), kHeadingColumn);
-    target.setFontSize(11.0 * gPrintScale);
-    body.emptyLine();
+    body.heading(QStringLiteral("入 力 デ ー タ"));
     body.spacer();
 
-    const QString tag = txtTagNo->text();
-    body.lineWithSpacer(QStringLiteral("Ｔａｇ．　Ｎｏ． ") + FillBlanksByBytes(38, tag) + tag, kLineColumn);
-    const QString service = txt用途->text();
-    body.lineWithSpacer(QStringLiteral("用　   　　　　途") + FillBlanksByBytes(38, service) + service, kLineColumn);
-    body.lineWithSpacer(QStringLiteral("流　   　　　　体") + Spaces(34) + cbo流体->currentText(), kLineColumn);
+    body.lineWithSpacer(CentredValue(QStringLiteral("Ｔａｇ．　Ｎｏ． "), 38, txtTagNo->text()));
+    body.lineWithSpacer(CentredValue(QStringLiteral("用　   　　　　途"), 38, txt用途->text()));
+    body.lineWithSpacer(QStringLiteral("流　   　　　　体") + Spaces(34) + cbo流体->currentText());
     const SheetComboBox *flowUnits = m_units.flowUnits(phase);
-    valueLine(QStringLiteral("流　　   　　　量"), 38, txt流量->text(), kFour + (flowUnits ? flowUnits->currentText() : QString()));
-    valueLine(QStringLiteral("圧　　   　　　力"), 38, txt圧力->text(), kFour + cbo圧力単位->currentText());
-    valueLine(QStringLiteral("差　　   　　　圧"), 38, txt差圧->text(), kFour + cbo差圧単位->currentText());
-    valueLine(QStringLiteral("温　　　   　　度"), 38, txt温度->text(), kFour + cbo温度単位->currentText());
+    valueLine(QStringLiteral("流　　   　　　量"), 38, txt流量->text(),
+              Spaces(4) + (flowUnits ? flowUnits->currentText() : QString()));
+    valueLine(QStringLiteral("圧　　   　　　力"), 38, txt圧力->text(), Spaces(4) + cbo圧力単位->currentText());
+    valueLine(QStringLiteral("差　　   　　　圧"), 38, txt差圧->text(), Spaces(4) + cbo差圧単位->currentText());
+    valueLine(QStringLiteral("温　　　   　　度"), 38, txt温度->text(), Spaces(4) + cbo温度単位->currentText());
 
     // The densities: as entered for a liquid or steam; for a gas the entered
     // one and those this sheet's last calculation (or load) worked with.
     const QString density = txt密度->text();
     if (phase == kPhaseLiquid || phase == kPhaseSteam) {
-        valueLine(QStringLiteral("密　　　   　　度"), 38, density, kFour + m_units.densityUnits(phase)->currentText());
+        valueLine(QStringLiteral("密　　　   　　度"), 38, density,
+                  Spaces(4) + m_units.densityUnits(phase)->currentText());
     } else if (gas) {
         const QString normal = DensityText(m_densityIn);
         const QString operating = DensityText(m_densityOp);
-        const QString entered = kFour + cbo密度単位G->currentText();
+        const QString entered = Spaces(4) + cbo密度単位G->currentText();
         const QString perNormal = QStringLiteral("    kg/Nm3");
         const QString perOperating = QStringLiteral("    kg/m3");
         const int unit = cbo密度単位G->currentIndex();
@@ -100,7 +95,7 @@ void FrmRO::PrintRO(PrintTarget &target) const
         }
     }
 
-    valueLine(QStringLiteral("粘   性   係   数"), 38, txt粘性係数->text(), kFour + cbo粘性係数単位->currentText());
+    valueLine(QStringLiteral("粘   性   係   数"), 38, txt粘性係数->text(), Spaces(4) + cbo粘性係数単位->currentText());
     double humidity = 0.0;
     try {
         humidity = BoxValue(txt相対湿度);
@@ -109,7 +104,8 @@ void FrmRO::PrintRO(PrintTarget &target) const
     }
     if (gas && humidity != 0.0) {
         valueLine(QStringLiteral("相   対   湿   度"), 38, txt相対湿度->text(), QStringLiteral("    ％"));
-        valueLine(QStringLiteral("飽 和 水 蒸 気 圧"), 38, txt飽和水蒸気圧->text(), kFour + cbo飽和水蒸気圧単位->currentText());
+        valueLine(QStringLiteral("飽 和 水 蒸 気 圧"), 38, txt飽和水蒸気圧->text(),
+                  Spaces(4) + cbo飽和水蒸気圧単位->currentText());
     }
     if (gas)
         valueLine(QStringLiteral("圧   縮   係   数"), 38, txt圧縮係数->text());
@@ -117,18 +113,17 @@ void FrmRO::PrintRO(PrintTarget &target) const
         valueLine(QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ 指数"), 39, txt比熱比->text());
     valueLine(QStringLiteral("Ｒ.Ｏ. 材 質"), 43, cboRO材質->currentText());
     valueLine(QStringLiteral("Ｒ.Ｏ.のヤング率 "), 38, PlateValue(txtヤング率->text(), QStringLiteral("#,##0")),
-              kFour + cboヤング率単位->currentText());
+              Spaces(4) + cboヤング率単位->currentText());
     valueLine(QStringLiteral("Ｒ.Ｏ.の許容応力 "), 38, PlateValue(txt許容応力->text(), QStringLiteral("#,##0.0")),
-              kFour + cbo許容応力単位->currentText());
-    valueLine(QStringLiteral("配　 管　 種　 類"), 38, cbo配管呼称径->currentText(), kFour + cboSchedule->currentText());
+              Spaces(4) + cbo許容応力単位->currentText());
+    valueLine(QStringLiteral("配　 管　 種　 類"), 38, cbo配管呼称径->currentText(),
+              Spaces(4) + cboSchedule->currentText());
     valueLine(QStringLiteral("配   管   内   径"), 38, txt配管内径->text(), QStringLiteral("    mm"));
-    body.line(AlignedValue(QStringLiteral("Ｒ.Ｏ. の 板 厚  "), 38, txtThickness->text(), QStringLiteral("    mm")), kLineColumn);
+    body.line(AlignedValue(QStringLiteral("Ｒ.Ｏ. の 板 厚  "), 38, txtThickness->text(), QStringLiteral("    mm")));
 
     body.emptyLine();
     body.emptyLine();
-    body.line(QStringLiteral("計 算 結 果"), kHeadingColumn);
-    target.setFontSize(11.0 * gPrintScale);
-    body.emptyLine();
+    body.heading(QStringLiteral("計 算 結 果"));
 
     valueLine(QStringLiteral("流  速(上流配管) "), 38, lbl流速1->text(), QStringLiteral("    m/sec"));
     valueLine(QStringLiteral("流   量   係   数"), 38, lbl流量係数->text());
@@ -137,12 +132,16 @@ void FrmRO::PrintRO(PrintTarget &target) const
     valueLine(QStringLiteral("オ リ フィ ス 径 "), 38, lbl絞り径->text(), QStringLiteral("    mm"));
     valueLine(QStringLiteral("た わ み 係 数   "), 38, lblたわみ係数->text());
     valueLine(QStringLiteral("応   力   係   数"), 38, lbl応力係数->text());
-    valueLine(QStringLiteral("最   大   応   力"), 38, lbl最大応力->text(), kFour + cbo許容応力単位->currentText());
-    body.lineWithSpacer(m_beta < 0.168 ? QStringLiteral("オリフィス内周(絞り部)での円周方向応力です。") : QStringLiteral("オリフィス外周(配管内径部)での半径方向応力です。"), kNoteColumn);
+    valueLine(QStringLiteral("最   大   応   力"), 38, lbl最大応力->text(), Spaces(4) + cbo許容応力単位->currentText());
+    body.lineWithSpacer(m_beta < 0.168 ? QStringLiteral("オリフィス内周(絞り部)での円周方向応力です。")
+                                       : QStringLiteral("オリフィス外周(配管内径部)での半径方向応力です。"),
+                        kNoteColumn);
     if (m_stressColor == kRORed)
-        body.lineWithSpacer(QStringLiteral("最大応力が許容応力を超えています。板厚を大きくしてください。"), kNoteColumn);
+        body.lineWithSpacer(QStringLiteral("最大応力が許容応力を超えています。板厚を大きくしてください。"),
+                            kNoteColumn);
     valueLine(QStringLiteral("必   要   板   厚"), 38, lblMinThickness->text(), QStringLiteral("    mm"));
     valueLine(QStringLiteral("変     形     量 "), 38, lbl変形量->text(), QStringLiteral("    mm"));
     if (m_deflectionColor == kRORed)
-        body.lineWithSpacer(QStringLiteral("変形量がダム高さの１％を超えています。板厚を大きくしてください。"), kNoteColumn);
+        body.lineWithSpacer(QStringLiteral("変形量がダム高さの１％を超えています。板厚を大きくしてください。"),
+                            kNoteColumn);
 }
