@@ -18,10 +18,7 @@
 
 namespace {
 
-constexpr int kHeadingColumn = 13;
-constexpr int kLineColumn = 18;
 constexpr int kSizeColumn = 15;
-const QString kFour = QStringLiteral("    ");
 
 // Digits before the decimal point less one (at least 0): how far a
 // percentage reaches to the left of its column.
@@ -52,28 +49,23 @@ void FrmVortex::PrintVortex(PrintTarget &target) const
     target.print(QStringLiteral("ＶＯＲＴＥＸ　ＭＥＴＥＲ　ＣＡＬＣＵＬＡＴＩＯＮ　ＳＨＥＥＴ"));
     target.setFontUnderline(false);
     target.setCurrentY(SheetFrame::kBodyTop + 7.0 * gLineHeight);
-    body.line(QStringLiteral("入 力 デ ー タ"), kHeadingColumn);
-    target.setFontSize(11.0 * gPrintScale);
-    body.emptyLine();
+    body.heading(QStringLiteral("入 力 デ ー タ"));
 
-    const QString tag = txtTagNo->text();
-    body.lineWithSpacer(QStringLiteral("Ｔａｇ  Ｎo．           ") + FillBlanksByBytes(25, tag) + tag, kLineColumn);
-    const QString service = txt用途->text();
-    body.lineWithSpacer(QStringLiteral("使  用  場  所          ") + FillBlanksByBytes(25, service) + service, kLineColumn);
-    body.lineWithSpacer(QStringLiteral("流　　　体            　") + Spaces(21) + cbo流体->currentText(), kLineColumn);
-    const QString flowUnit = kFour + lbl最少流量単位->text();
-    body.lineWithSpacer(AlignedValue(QStringLiteral("目 盛 流 量     　   　 "), 25, txt目盛流量->text(), flowUnit), kLineColumn);
-    body.lineWithSpacer(AlignedValue(QStringLiteral("最 少 流 量          　 "), 25, txt最少流量->text(), flowUnit), kLineColumn);
-    body.lineWithSpacer(AlignedValue(QStringLiteral("流 体 圧 力          　 "), 25, txt圧力->text(), kFour + cbo圧力単位->currentText()),
-                        kLineColumn);
-    body.lineWithSpacer(AlignedValue(QStringLiteral("温    　度              "), 25, txt温度->text(), kFour + cbo温度単位->currentText()),
-                        kLineColumn);
+    body.lineWithSpacer(CentredValue(QStringLiteral("Ｔａｇ  Ｎo．           "), 25, txtTagNo->text()));
+    body.lineWithSpacer(CentredValue(QStringLiteral("使  用  場  所          "), 25, txt用途->text()));
+    body.lineWithSpacer(QStringLiteral("流　　　体            　") + Spaces(21) + cbo流体->currentText());
+    const QString flowUnit = Spaces(4) + lbl最少流量単位->text();
+    body.lineWithSpacer(AlignedValue(QStringLiteral("目 盛 流 量     　   　 "), 25, txt目盛流量->text(), flowUnit));
+    body.lineWithSpacer(AlignedValue(QStringLiteral("最 少 流 量          　 "), 25, txt最少流量->text(), flowUnit));
+    body.lineWithSpacer(AlignedValue(QStringLiteral("流 体 圧 力          　 "), 25, txt圧力->text(),
+                                     Spaces(4) + cbo圧力単位->currentText()));
+    body.lineWithSpacer(AlignedValue(QStringLiteral("温    　度              "), 25, txt温度->text(),
+                                     Spaces(4) + cbo温度単位->currentText()));
     const SheetComboBox *densityUnits = m_units.densityUnits(phase);
     body.lineWithSpacer(AlignedValue(QStringLiteral("密度（比重）            "), 25, txt密度->text(),
-                                     kFour + (densityUnits ? densityUnits->currentText() : QString())),
-                        kLineColumn);
-    body.lineWithSpacer(AlignedValue(QStringLiteral("粘 性 係 数             "), 25, txt粘性係数->text(), kFour + cbo粘性係数単位->currentText()),
-                        kLineColumn);
+                                     Spaces(4) + (densityUnits ? densityUnits->currentText() : QString())));
+    body.lineWithSpacer(AlignedValue(QStringLiteral("粘 性 係 数             "), 25, txt粘性係数->text(),
+                                     Spaces(4) + cbo粘性係数単位->currentText()));
     if (phase == kPhaseLiquid) {
         double vapourPressure = 0.0;
         try {
@@ -83,22 +75,19 @@ void FrmVortex::PrintVortex(PrintTarget &target) const
         }
         if (vapourPressure != 0.0)
             body.lineWithSpacer(AlignedValue(QStringLiteral("飽和蒸気圧力            "), 25, txt飽和蒸気圧->text(),
-                                             kFour + cbo飽和蒸気圧単位->currentText()),
-                                kLineColumn);
+                                             Spaces(4) + cbo飽和蒸気圧単位->currentText()));
         else
-            body.lineWithSpacer(QStringLiteral("飽和蒸気圧力             ") + Spaces(21) + QStringLiteral("(未入力)"), kLineColumn);
+            body.lineWithSpacer(QStringLiteral("飽和蒸気圧力             ") + Spaces(21) + QStringLiteral("(未入力)"));
     }
 
     for (int k = 0; k < 3; ++k)
         body.emptyLine();
-    body.line(QStringLiteral("計 算 結 果"), kHeadingColumn);
-    target.setFontSize(11.0 * gPrintScale);
+    body.heading(QStringLiteral("計 算 結 果"));
+    body.line(QStringLiteral("メーカー                 ") + cboMaker->currentText());
     body.emptyLine();
-    body.line(QStringLiteral("メーカー                 ") + cboMaker->currentText(), kLineColumn);
-    body.emptyLine();
-    body.line(QStringLiteral("サイズ         測定範囲        圧力損失   公称周波数　 　備  考  "), kLineColumn);
+    body.line(QStringLiteral("サイズ         測定範囲        圧力損失   公称周波数　 　備  考  "));
     target.setFontUnderline(true);
-    body.line(QStringLiteral("                (%FS)           (kPa)       (Hz)                "), kLineColumn);
+    body.line(QStringLiteral("                (%FS)           (kPa)       (Hz)                "));
     target.setFontUnderline(false);
     body.spacer();
 
