@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kHeadingColumn = 13;
-constexpr int kLineColumn = 18;
 constexpr int kTableHeadingColumn = 27;
 constexpr int kTableColumn = 30;
 
@@ -26,19 +24,13 @@ QString RightAligned(const QString &value, int width)
 
 void FrmTE::printTC(PrintTarget &target) const
 {
-    auto at = [&](int column, const QString &text) {
-        target.tab(column);
-        target.print(text);
-    };
-    auto bodyFont = [&] { target.setFontSize(11.0 * gPrintScale); };
+    SheetBodyPrinter body(target);
 
     target.setFontUnderline(true);
     target.print(QStringLiteral("ＴＨＥＲＭＯ－ＥＬＥＭＥＮＴ　ＣＡＬＣＵＬＡＴＩＯＮ ＳＨＥＥＴ"));
     target.setFontUnderline(false);
     target.setCurrentY(SheetFrame::kBodyTop + 7.0 * gLineHeight);
-    at(kHeadingColumn, QStringLiteral("入 力 デ ー タ"));
-    bodyFont();
-    target.print();
+    body.heading(QStringLiteral("入 力 デ ー タ"));
 
     const std::pair<QString, QString> inputs[] = {
         {QStringLiteral("Ｔａｇ． Ｎｏ． ") + Spaces(28), txtTagNo->text()},
@@ -48,37 +40,36 @@ void FrmTE::printTC(PrintTarget &target) const
         {QStringLiteral("測 温 体 種 類") + Spaces(30), lblCouple->text()},
     };
     for (const auto &[label, value] : inputs) {
-        at(kLineColumn, label + value);
-        PrintSpacer(target, 10);
+        body.line(label + value);
+        body.spacer(10);
     }
 
-    target.print();
-    target.print();
-    at(kHeadingColumn, QStringLiteral("計 算 結 果"));
-    bodyFont();
-    target.print();
+    body.emptyLine();
+    body.emptyLine();
+    body.heading(QStringLiteral("計 算 結 果"));
 
     target.setFontUnderline(true);
-    at(kTableHeadingColumn,
-       QStringLiteral("   指示(%)     　温度(℃）　　　 ") + Label2[2]->text() + QStringLiteral("       "));
+    body.line(QStringLiteral("   指示(%)     　温度(℃）　　　 ") + Label2[2]->text() + QStringLiteral("       "),
+              kTableHeadingColumn);
     target.setFontUnderline(false);
-    PrintSpacer(target, 6);
+    body.spacer(6);
     for (std::size_t i = 0; i < lbl指示.size(); ++i) {
-        at(kTableColumn, RightAligned(lbl指示[i]->text(), 4) + RightAligned(lbl温度[i]->text(), 17)
-                             + RightAligned(lblTE出力[i]->text(), 17));
-        PrintSpacer(target, 10);
+        body.line(RightAligned(lbl指示[i]->text(), 4) + RightAligned(lbl温度[i]->text(), 17)
+                      + RightAligned(lblTE出力[i]->text(), 17),
+                  kTableColumn);
+        body.spacer(10);
     }
-    PrintSpacer(target, 32);
+    body.spacer(32);
 
     // The conversion only with its temperature: a loaded tag has none, and
     // would otherwise print another tag's output.
     if (lblTemp->text().isEmpty())
         return;
     target.setFontUnderline(true);
-    at(kTableColumn, IsResistanceThermometer(m_sensorType)
-                         ? QStringLiteral(" 抵抗値(Ω）　　　　　　　　　温度(℃)")
-                         : QStringLiteral("起電力(μＶ）　　　　　　　　 温度(℃)"));
+    body.line(IsResistanceThermometer(m_sensorType) ? QStringLiteral(" 抵抗値(Ω）　　　　　　　　　温度(℃)")
+                                                    : QStringLiteral("起電力(μＶ）　　　　　　　　 温度(℃)"),
+              kTableColumn);
     target.setFontUnderline(false);
-    PrintSpacer(target, 10);
+    body.spacer(10);
     target.print(RightAligned(txtEMF->text(), 37) + RightAligned(lblTemp->text(), 28));
 }
