@@ -3,7 +3,6 @@
 // also goes through the printer to
 // build/test-output/restriction_orifice_sheet.pdf.
 
-#include "body_print.h"
 #include "ro_sheet_fixture.h"
 
 #include "common/number_text.h"
@@ -12,6 +11,7 @@
 #include "sheet_kit/sheet_body_printer.h"
 #include "shell/tag_table.h"
 #include "shell/ui/print_pipeline.h"
+#include "support/sheet_body_print.h"
 
 namespace {
 
@@ -27,15 +27,9 @@ const QString kOperatingDensity = QStringLiteral("使 用 状 態 密 度");
 
 } // namespace
 
-class ROPrint : public ROSheetTest
+class ROPrint : public BodyPrintTest<ROSheetTest>
 {
 protected:
-    void SetUp() override
-    {
-        ROSheetTest::SetUp();
-        UsePrinterMetricsOfTests();
-    }
-
     RecordingPrintTarget print(const FrmRO &form)
     {
         return RecordBody([&form](PrintTarget &target) { form.PrintRO(target); });

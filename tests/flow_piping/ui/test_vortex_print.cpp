@@ -2,13 +2,13 @@
 // and compared with the fixed layout of the sheet; one sheet also goes
 // through the printer to build/test-output/vortex_sheet.pdf.
 
-#include "body_print.h"
 #include "vortex_sheet_fixture.h"
 
 #include "flow_piping/vortex_record.h"
 #include "sheet_kit/sheet_body_printer.h"
 #include "shell/tag_table.h"
 #include "shell/ui/print_pipeline.h"
+#include "support/sheet_body_print.h"
 #include "support/sheet_test_support.h"
 
 namespace {
@@ -30,15 +30,9 @@ QString SizeLine(const QString &size, const QString &rest)
 
 } // namespace
 
-class VortexPrint : public VortexSheetTest
+class VortexPrint : public BodyPrintTest<VortexSheetTest>
 {
 protected:
-    void SetUp() override
-    {
-        VortexSheetTest::SetUp();
-        UsePrinterMetricsOfTests();
-    }
-
     RecordingPrintTarget print()
     {
         return RecordBody([this](PrintTarget &target) { sheet->PrintVortex(target); });
