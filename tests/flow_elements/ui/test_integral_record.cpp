@@ -4,7 +4,7 @@
 
 #include "common/vb_color.h"
 #include "shell/calc_form.h"
-#include "shell/project_file.h"
+#include "support/record_test_support.h"
 
 namespace {
 
@@ -55,10 +55,7 @@ protected:
         EXPECT_TRUE(gDataModified);
         const QStringList stored = TagRowFields(gTagData, 1);
 
-        QString error;
-        const std::optional<ProjectData> opened = ParseProjectFile(ProjectFileBytes(gTagData, gTagCount), &error);
-        ASSERT_TRUE(opened.has_value()) << error.toStdString();
-        gTagData = opened->table;
+        gTagData = ThroughProjectFile(gTagData, gTagCount);
         EXPECT_EQ(TagRowFields(gTagData, 1), stored);
 
         sheet->cmdデータ消去->click();
@@ -243,11 +240,7 @@ TEST_F(IntegralRecord, DamagedIndexFieldNamesItself)
     table(1, RecordType) = kIntegralType;
 
     sheet->GetIntegral(table, 1);
-    ASSERT_EQ(sink.requests().size(), 1u);
-    const QString text = sink.requests()[0].text;
-    EXPECT_TRUE(text.contains(QStringLiteral("FE-BAD")));
-    EXPECT_TRUE(text.contains(QStringLiteral("PressureUnitIdx")));
-    EXPECT_TRUE(text.contains(QStringLiteral("TempUnitIdx")));
+    ExpectOneMessageNaming(sink, {QStringLiteral("FE-BAD"), QStringLiteral("PressureUnitIdx"), QStringLiteral("TempUnitIdx")});
     // The other fields are in; the damaged lists choose nothing; the stored
     // results are not shown.
     EXPECT_EQ(sheet->txt目盛流量->text(), QStringLiteral("100"));
