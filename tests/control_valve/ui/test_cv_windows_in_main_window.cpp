@@ -8,14 +8,7 @@
 #include "control_valve/ui/frm_edit_cv_spec.h"
 #include "properties/picker_client.h"
 #include "properties/reference_tables.h"
-#include "shell/calc_form.h"
-#include "shell/settings_store.h"
-#include "shell/shell_state.h"
-#include "shell/tag_table.h"
-#include "shell/ui/frm_mdi.h"
-#include "shell/ui/sheet_activation.h"
-#include "shell/ui/sheet_registry.h"
-#include "shell/ui/shell_session.h"
+#include "support/main_window_harness.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
@@ -26,39 +19,10 @@
 
 namespace {
 
-class CvWindowsInMainWindowTest : public CatalogueFolderTest
+class CvWindowsInMainWindowTest : public InMainWindowTest<CatalogueFolderTest>
 {
 protected:
-    void SetUp() override
-    {
-        CatalogueFolderTest::SetUp();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        gMultiWindow = false;
-        RegisterControlValveWindows();
-        ASSERT_TRUE(m_settingsDir.isValid());
-        m_settings = std::make_unique<SettingsStore>(m_settingsDir.filePath(QStringLiteral("settings.ini")));
-        session = std::make_unique<ShellSession>();
-        window = std::make_unique<frmMDI>(*m_settings, session->documents(), session->commands());
-        session->attach(*window);
-        window->MDIForm_Load();
-        window->show();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        session.reset();
-        ClearSheetRegistry();
-        ClearCalcFormRegistry();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        CatalogueFolderTest::TearDown();
-    }
-
-    QTemporaryDir m_settingsDir;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ShellSession> session;
-    std::unique_ptr<frmMDI> window;
+    void registerSheets() override { RegisterControlValveWindows(); }
 };
 
 } // namespace
@@ -71,7 +35,7 @@ TEST_F(CvWindowsInMainWindowTest, OpensAsAnEditorAndGivesItsCommandBack)
     EXPECT_TRUE(window->toolbarButton(24)->isEnabled());
 
     window->toolbarButton(24)->trigger();
-    auto *editor = qobject_cast<FrmEditCVspec *>(session->activation()->openWindow(QStringLiteral("frmEditCVspec")));
+    auto *editor = openSheet<FrmEditCVspec>(QStringLiteral("frmEditCVspec"));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(gCalcType, QStringLiteral("EditCV"));
     EXPECT_EQ(gActiveFormName, QStringLiteral("frmEditCVspec"));
@@ -98,7 +62,7 @@ TEST_F(CvWindowsInMainWindowTest, TheSheetOpensAsAPrintableSheet)
     EXPECT_TRUE(window->toolbarButton(16)->isEnabled());
 
     item->trigger();
-    auto *sheet = qobject_cast<FrmCV *>(session->activation()->openWindow(QStringLiteral("frmCV")));
+    auto *sheet = openSheet<FrmCV>(QStringLiteral("frmCV"));
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(gCalcType, QStringLiteral("CV"));
     EXPECT_EQ(gActiveFormName, QStringLiteral("frmCV"));
@@ -121,7 +85,7 @@ TEST_F(CvWindowsInMainWindowTest, TheSheetOpensThePipeAndRatingPickersForItself)
         RegisterPickerOpener(kind, [&opened, kind](const PickerRequest &request) { opened.push_back({kind, request}); });
     gBodySizeNames(8) = QStringLiteral("2in");
     window->menuItem(QStringLiteral("mnuControlValve"))->trigger();
-    auto *sheet = qobject_cast<FrmCV *>(session->activation()->openWindow(QStringLiteral("frmCV")));
+    auto *sheet = openSheet<FrmCV>(QStringLiteral("frmCV"));
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(PickerClientOf(QStringLiteral("CV")), static_cast<PickerClient *>(sheet));
 

@@ -4,62 +4,19 @@
 #include "integral_sheet_fixture.h"
 
 #include "flow_elements/ui/integral_registration.h"
-#include "shell/calc_form.h"
-#include "shell/settings_store.h"
-#include "shell/shell_state.h"
-#include "shell/ui/frm_mdi.h"
-#include "shell/ui/frm_tag_list.h"
-#include "shell/ui/sheet_activation.h"
-#include "shell/ui/sheet_registry.h"
-#include "shell/ui/shell_session.h"
+#include "support/main_window_harness.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
 
 namespace {
 
-class IntegralInMainWindowTest : public IntegralSheetTest
+class IntegralInMainWindowTest : public InMainWindowTest<IntegralSheetTest>
 {
 protected:
-    void SetUp() override
-    {
-        IntegralSheetTest::SetUp();
-        sheet.reset(); // the main window builds its own
-        ResetTagTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        gMultiWindow = false;
-        RegisterIntegralSheet();
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini")));
-        session = std::make_unique<ShellSession>();
-        window = std::make_unique<frmMDI>(*m_settings, session->documents(), session->commands());
-        session->attach(*window);
-        window->MDIForm_Load();
-        window->show();
-    }
+    void registerSheets() override { RegisterIntegralSheet(); }
 
-    void TearDown() override
-    {
-        window.reset();
-        session.reset();
-        ClearSheetRegistry();
-        ClearCalcFormRegistry();
-        ResetTagTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        IntegralSheetTest::TearDown();
-    }
-
-    FrmIntegral *integral()
-    {
-        return qobject_cast<FrmIntegral *>(session->activation()->openWindow(kIntegralFormName));
-    }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ShellSession> session;
-    std::unique_ptr<frmMDI> window;
+    FrmIntegral *integral() const { return openSheet<FrmIntegral>(kIntegralFormName); }
 };
 
 TEST_F(IntegralInMainWindowTest, MenuItemOpensTheSheet)

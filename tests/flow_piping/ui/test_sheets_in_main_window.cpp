@@ -12,67 +12,31 @@
 #include "flow_piping/ui/vortex_registration.h"
 #include "properties/ui/frm_fluid_name_display.h"
 #include "properties/ui/property_windows_registration.h"
-#include "shell/calc_form.h"
-#include "shell/settings_store.h"
-#include "shell/shell_state.h"
-#include "shell/tag_table.h"
-#include "shell/ui/frm_mdi.h"
-#include "shell/ui/sheet_activation.h"
-#include "shell/ui/sheet_registry.h"
-#include "shell/ui/shell_session.h"
+#include "support/main_window_harness.h"
 
 #include <QAction>
 #include <QListWidget>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 
 namespace {
 
-class SheetsInMainWindowTest : public VortexSheetTest
+class SheetsInMainWindowTest : public InMainWindowTest<VortexSheetTest>
 {
 protected:
-    void SetUp() override
+    void registerSheets() override
     {
-        VortexSheetTest::SetUp();
-        sheet.reset(); // the main window builds its own
-        ResetTagTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        gMultiWindow = false;
         RegisterPropertyWindows();
         RegisterVortexSheet();
         RegisterRestrictionOrificeSheet();
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini")));
-        session = std::make_unique<ShellSession>();
-        window = std::make_unique<frmMDI>(*m_settings, session->documents(), session->commands());
-        session->attach(*window);
-        window->MDIForm_Load();
-        window->show();
     }
 
     void TearDown() override
     {
         CloseFluidPicker();
-        window.reset();
-        session.reset();
-        ClearSheetRegistry();
-        ClearCalcFormRegistry();
-        ResetTagTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        VortexSheetTest::TearDown();
+        InMainWindowTest::TearDown();
     }
 
-    FrmVortex *vortex() const
-    {
-        return qobject_cast<FrmVortex *>(session->activation()->openWindow(kVortexFormName));
-    }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ShellSession> session;
-    std::unique_ptr<frmMDI> window;
+    FrmVortex *vortex() const { return openSheet<FrmVortex>(kVortexFormName); }
 };
 
 TEST_F(SheetsInMainWindowTest, OpensFromItsMenuItemAndButton)
@@ -129,7 +93,7 @@ TEST_F(SheetsInMainWindowTest, RestrictionOrificeSheetOpensAndCalculates)
     EXPECT_TRUE(item->isEnabled());
     EXPECT_TRUE(window->toolbarButton(19)->isEnabled());
     window->toolbarButton(19)->trigger();
-    auto *sheet = qobject_cast<FrmRO *>(session->activation()->openWindow(kROFormName));
+    auto *sheet = openSheet<FrmRO>(kROFormName);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(gCalcType, QStringLiteral("制限ｵﾘﾌｨｽ"));
     EXPECT_EQ(gActiveFormName, QStringLiteral("frmRO"));

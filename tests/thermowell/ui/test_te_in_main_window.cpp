@@ -4,8 +4,8 @@
 #include "te_sheet_fixture.h"
 
 #include "properties/process_conditions.h"
-#include "shell/project_file.h"
 #include "support/main_window_harness.h"
+#include "support/record_test_support.h"
 #include "thermowell/ui/temp_element_registration.h"
 
 #include <QAction>
@@ -27,28 +27,12 @@ QStringList Snapshot(const FrmTE &sheet)
     return state;
 }
 
-class TempElementInMainWindowTest : public TempElementSheetTest
+class TempElementInMainWindowTest : public InMainWindowTest<TempElementSheetTest>
 {
 protected:
-    void SetUp() override
-    {
-        TempElementSheetTest::SetUp();
-        sheet.reset(); // the main window builds its own
-        m_main = std::make_unique<MainWindowHarness>(RegisterTempElementSheet);
-        session = m_main->session.get();
-        window = m_main->window.get();
-    }
-    void TearDown() override
-    {
-        m_main.reset();
-        TempElementSheetTest::TearDown();
-    }
+    void registerSheets() override { RegisterTempElementSheet(); }
 
-    FrmTE *te() { return m_main->open<FrmTE>(kTempElementFormName); }
-
-    std::unique_ptr<MainWindowHarness> m_main;
-    ShellSession *session = nullptr;
-    frmMDI *window = nullptr;
+    FrmTE *te() const { return openSheet<FrmTE>(kTempElementFormName); }
 };
 
 TEST_F(TempElementInMainWindowTest, OpensFromTheMenuAndTheButtonAndClosesCleanly)
@@ -89,10 +73,7 @@ TEST_F(TempElementInMainWindowTest, StoredSavedReopenedAndCalledBack)
     const QStringList shown = Snapshot(*sheet);
     ASSERT_EQ(gTagCount, 1);
 
-    QString error;
-    const std::optional<ProjectData> opened = ParseProjectFile(ProjectFileBytes(gTagData, gTagCount), &error);
-    ASSERT_TRUE(opened.has_value()) << error.toStdString();
-    gTagData = opened->table;
+    gTagData = ThroughProjectFile(gTagData, gTagCount);
     session->tagList()->refresh();
 
     sheet->cmdInitialize_Click();
