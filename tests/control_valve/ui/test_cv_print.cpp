@@ -96,13 +96,9 @@ TEST_F(CvPrintTest, WorkedExampleAsAWholePage)
     // Positions: the title underlined at the body start, headings at column
     // 13, lines at column 18 (a column is a half-width character of 11 pt,
     // 110 twips, from the page edge).
-    const auto *title = target.findText(expected[0]);
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->underline);
+    ExpectSheetHead(target, expected[0], expected[1]);
     const auto *heading = target.findText(expected[1]);
-    EXPECT_FALSE(heading->underline);
-    EXPECT_DOUBLE_EQ(heading->topLeft.x(), 12 * 110.0);
-    EXPECT_DOUBLE_EQ(heading->topLeft.y(), 283.5 + 7 * 220.0);
+    ASSERT_NE(heading, nullptr);
     const auto *tag = target.findText(expected[2]);
     const auto *service = target.findText(expected[3]);
     EXPECT_DOUBLE_EQ(tag->topLeft.x(), 17 * 110.0);

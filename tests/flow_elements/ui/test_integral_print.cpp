@@ -125,12 +125,9 @@ TEST_F(IntegralPrint, WaterSheet)
     // 5 mm from the top at column 13, the lines at column 18; the table at
     // column 27 with its columns at the next 14-column zones (a column is
     // one half-width character of 11 pt, 110 twips).
-    const auto *title = target.findText(expected[0]);
-    EXPECT_TRUE(title->underline);
-    EXPECT_DOUBLE_EQ(title->topLeft.x(), 1417.5);
+    ExpectSheetHead(target, expected[0], kInputHeading);
     const auto *heading = target.findText(kInputHeading);
-    EXPECT_DOUBLE_EQ(heading->topLeft.x(), 12 * 110.0);
-    EXPECT_DOUBLE_EQ(heading->topLeft.y(), 283.5 + 7 * 220.0);
+    ASSERT_NE(heading, nullptr);
     const auto *tag = target.findText(expected[2]);
     EXPECT_DOUBLE_EQ(tag->topLeft.x(), 17 * 110.0);
     EXPECT_DOUBLE_EQ(tag->topLeft.y(), heading->topLeft.y() + 2 * 220.0);

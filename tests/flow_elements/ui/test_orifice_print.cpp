@@ -86,14 +86,9 @@ TEST_F(OrificePrint, LiquidSheet)
     // Positions: the title at the body start, headings at column 13, lines
     // at column 18 (a column is one half-width character of 11 pt, 110
     // twips, counted from the page edge); a line and a spacer apart.
-    const auto *title = target.findText(expected[0]);
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->underline);
-    EXPECT_DOUBLE_EQ(title->topLeft.x(), 1417.5);
+    ExpectSheetHead(target, expected[0], expected[1]);
     const auto *heading = target.findText(expected[1]);
-    EXPECT_FALSE(heading->underline);
-    EXPECT_DOUBLE_EQ(heading->topLeft.x(), 12 * 110.0);
-    EXPECT_DOUBLE_EQ(heading->topLeft.y(), 283.5 + 7 * 220.0);
+    ASSERT_NE(heading, nullptr);
     const auto *standard = target.findText(expected[2]);
     const auto *tag = target.findText(expected[3]);
     EXPECT_DOUBLE_EQ(standard->topLeft.x(), 17 * 110.0);

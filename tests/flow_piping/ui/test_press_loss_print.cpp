@@ -139,16 +139,11 @@ TEST_F(PressLossPrint, LiquidSheet)
     // column 13, lines at column 18 (a column is one half-width character of
     // 11 pt, 110 twips, from the page edge); a line and a spacer apart; the
     // fittings at column 35.
-    const auto *title = target.findText(expected[0]);
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->underline);
-    EXPECT_DOUBLE_EQ(title->fontSize, 14.0);
-    EXPECT_DOUBLE_EQ(title->topLeft.x(), 1417.5);
+    ExpectSheetHead(target, expected[0], expected[1]);
+    EXPECT_DOUBLE_EQ(target.findText(expected[0])->fontSize, 14.0);
     const auto *heading = target.findText(expected[1]);
-    EXPECT_FALSE(heading->underline);
+    ASSERT_NE(heading, nullptr);
     EXPECT_DOUBLE_EQ(heading->fontSize, 11.0);
-    EXPECT_DOUBLE_EQ(heading->topLeft.x(), 12 * 110.0);
-    EXPECT_DOUBLE_EQ(heading->topLeft.y(), 7 * 220.0 + 283.5);
     const auto *tag = target.findText(expected[2]);
     EXPECT_DOUBLE_EQ(tag->topLeft.x(), 17 * 110.0);
     EXPECT_DOUBLE_EQ(tag->topLeft.y(), heading->topLeft.y() + 220.0 + 120.0);

@@ -76,12 +76,9 @@ TEST_F(ROPrint, LiquidSheet)
 
     // Positions: headings at column 13, lines at 18, notes at 35; the title
     // underlined at the body start.
-    const auto *title = target.findText(kTitle);
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->underline);
-    EXPECT_DOUBLE_EQ(title->topLeft.x(), 1417.5);
+    ExpectSheetHead(target, kTitle, expected[1]);
     const auto *heading = target.findText(expected[1]);
-    EXPECT_DOUBLE_EQ(heading->topLeft.y(), 283.5 + 7 * 220.0);
+    ASSERT_NE(heading, nullptr);
     EXPECT_DOUBLE_EQ(target.findText(expected[2])->topLeft.x(), 17 * 110.0);
     EXPECT_DOUBLE_EQ(target.findText(expected[2])->topLeft.y(), heading->topLeft.y() + 220.0 + 220.0 + 120.0);
     EXPECT_DOUBLE_EQ(target.findText(kRadialNote)->topLeft.x(), 34 * 110.0);

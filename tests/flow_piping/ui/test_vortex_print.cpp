@@ -99,13 +99,7 @@ TEST_F(VortexPrint, WaterCase)
     // Positions: the title at the body start, headings at column 13, input
     // lines at column 18, sizes at column 15 (a column is 110 twips at
     // 11 pt); a line and a 6-point spacer apart.
-    const auto *title = target.findText(kTitle);
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->underline);
-    EXPECT_DOUBLE_EQ(title->topLeft.x(), 1417.5);
-    const auto *heading = target.findText(expected[1]);
-    EXPECT_DOUBLE_EQ(heading->topLeft.x(), 12 * 110.0);
-    EXPECT_DOUBLE_EQ(heading->topLeft.y(), 283.5 + 7 * 220.0);
+    ExpectSheetHead(target, kTitle, expected[1]);
     const auto *tag = target.findText(expected[2]);
     const auto *service = target.findText(expected[3]);
     EXPECT_DOUBLE_EQ(tag->topLeft.x(), 17 * 110.0);
