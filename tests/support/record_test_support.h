@@ -7,11 +7,24 @@
 #include "shell/tag_table.h"
 
 #include <QStringList>
+#include <QStringView>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <utility>
+
+// A field of a stored record and its text.
+using StoredField = std::pair<int, QStringView>;
+
+// Writes the texts into their fields of a row of a tag table.
+inline void SetFields(Array2<QString> &table, int row, std::initializer_list<StoredField> fields)
+{
+    for (const auto &[field, text] : fields)
+        table(row, field) = text.toString();
+}
 
 // The first count rows of the table as a project file written and read
 // again gives them back (an empty table, and a failure, if it cannot be

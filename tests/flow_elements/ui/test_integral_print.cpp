@@ -5,6 +5,7 @@
 
 #include "integral_sheet_fixture.h"
 
+#include "support/record_test_support.h"
 #include "support/sheet_body_print.h"
 
 namespace {
@@ -15,7 +16,7 @@ Array2<QString> WaterRecord()
 {
     Array2<QString> table = NewTagTable();
     using namespace IntegralField;
-    const std::pair<int, const char16_t *> fields[] = {
+    SetFields(table, 1, {
         {TagNo, u"FE-201"}, {Service, u"純水供給"}, {ModelIdx, u"0"}, {PhaseIdx, u"0"}, {ScaleFlow, u"60"},
         {FlowUnitIdx, u"0"}, {NormalFlow, u"40"}, {Pressure, u"5"}, {PressureUnitIdx, u"2"},
         {Temperature, u"20"}, {TempUnitIdx, u"0"}, {Density, u"1000"}, {DensityUnitIdx, u"0"},
@@ -25,9 +26,7 @@ Array2<QString> WaterRecord()
         {OrificeIdx, u"3"}, {ReNormal, u"5,664"}, {Kaf, u"1.000"}, {WaterEqFlow, u"1.000"},
         {DPmmH2O, u"1,573"}, {DPkPa, u"15.43"}, {PermLossmmH2O, u"1,292"}, {PermLosskPa, u"12.67"},
         {DPmmH2OColor, u"0"}, {DPkPaColor, u"0"}, {RecordType, u"Integral"},
-    };
-    for (const auto &[field, text] : fields)
-        table(1, field) = QString::fromUtf16(text);
+    });
     return table;
 }
 
@@ -36,18 +35,12 @@ Array2<QString> FluidRecord(int phase, int modelEntry, const QString &humidity =
 {
     Array2<QString> table = WaterRecord();
     using namespace IntegralField;
-    table(1, PhaseIdx) = QString::number(phase);
-    table(1, ModelIdx) = QString::number(modelEntry);
-    table(1, Density) = QStringLiteral("1.293");
-    table(1, RelHumidity) = humidity;
-    table(1, VapourPressure) = humidity.isEmpty() ? QString() : QStringLiteral("0.02383");
-    table(1, VapourPressUnitIdx) = QStringLiteral("2");
-    table(1, Compressibility) = QStringLiteral("1");
-    table(1, IsentropicExp) = QStringLiteral("1.4");
-    table(1, ExpansionFactor) = QStringLiteral("0.9402");
-    table(1, FlowCoef) = QStringLiteral("0.8022436");
-    table(1, AirEqFlow) = QStringLiteral("12.345");
-    table(1, WaterEqFlow) = QString();
+    SetFields(table, 1, {{PhaseIdx, QString::number(phase)}, {ModelIdx, QString::number(modelEntry)},
+              {Density, u"1.293"}, {RelHumidity, humidity},
+              {VapourPressure, humidity.isEmpty() ? QString() : QStringLiteral("0.02383")},
+              {VapourPressUnitIdx, u"2"}, {Compressibility, u"1"}, {IsentropicExp, u"1.4"},
+              {ExpansionFactor, u"0.9402"}, {FlowCoef, u"0.8022436"}, {AirEqFlow, u"12.345"},
+              {WaterEqFlow, QString()}});
     return table;
 }
 

@@ -7,6 +7,7 @@
 
 #include "flow_elements/dp_flow_record.h"
 #include "shell/ui/print_pipeline.h"
+#include "support/record_test_support.h"
 #include "support/sheet_body_print.h"
 #include "support/sheet_test_support.h"
 
@@ -17,7 +18,7 @@ Array2<QString> LiquidRecord()
 {
     Array2<QString> table({{{0, 300}, {0, 50}}}, QString());
     using namespace DPFlowField;
-    const std::pair<int, const char16_t *> fields[] = {
+    SetFields(table, 1, {
         {TagNo, u"FE-101"}, {Service, u"冷却水"}, {ElementTypeIdx, u"0"}, {PhaseIdx, u"0"},
         {ScaleFlow, u"60000"}, {FlowUnitIdx, u"0"}, {NormalFlow, u"48000"}, {Pressure, u"3.96677"},
         {PressureUnitIdx, u"2"}, {Temperature, u"80"}, {TempUnitIdx, u"0"}, {Density, u"971.8"},
@@ -27,9 +28,7 @@ Array2<QString> LiquidRecord()
         {ReNormal, u"469,954"}, {DischargeCoef, u"0.60391"}, {ExpansionFactor, u"1"}, {Beta, u"0.64102"},
         {PermLoss, u"1200"}, {RangeLowPct, u"12"}, {OperDensity, u"971.8"}, {InputDensity, u"971.8"},
         {StandardFlag, u"1"}, {RecordType, u"\u22BFP Flow"},
-    };
-    for (const auto &[field, text] : fields)
-        table(1, field) = QString::fromUtf16(text);
+    });
     return table;
 }
 
@@ -101,17 +100,9 @@ TEST_F(OrificePrint, HumidGasOnDryBasis)
 {
     Array2<QString> table = LiquidRecord();
     using namespace DPFlowField;
-    table(1, PhaseIdx) = QStringLiteral("1");
-    table(1, DensityUnitIdx) = QStringLiteral("0");
-    table(1, Density) = QStringLiteral("1.293");
-    table(1, RelHumidity) = QStringLiteral("60");
-    table(1, WetBase) = QStringLiteral("False");
-    table(1, VapourPressure) = QStringLiteral("0.02383");
-    table(1, VapourPressUnitIdx) = QStringLiteral("2");
-    table(1, Compressibility) = QStringLiteral("1");
-    table(1, IsentropicExp) = QStringLiteral("1.4");
-    table(1, OperDensity) = QStringLiteral("9.61234567");
-    table(1, InputDensity) = QStringLiteral("1.293");
+    SetFields(table, 1, {{PhaseIdx, u"1"}, {DensityUnitIdx, u"0"}, {Density, u"1.293"}, {RelHumidity, u"60"},
+              {WetBase, u"False"}, {VapourPressure, u"0.02383"}, {VapourPressUnitIdx, u"2"}, {Compressibility, u"1"},
+              {IsentropicExp, u"1.4"}, {OperDensity, u"9.61234567"}, {InputDensity, u"1.293"}});
     sheet->GetOrifice(table, 1);
     const QStringList lines = PrintedTexts(print());
 
@@ -142,10 +133,8 @@ TEST_F(OrificePrint, QuadrantEdgeCitesTheDelftReport)
 {
     Array2<QString> table = LiquidRecord();
     using namespace DPFlowField;
-    table(1, ElementTypeIdx) = QStringLiteral("4");
-    table(1, StandardFlag) = QStringLiteral("0");
-    table(1, QuadrantRadius) = QStringLiteral("3.21");
-    table(1, RangeHighPct) = QStringLiteral("85");
+    SetFields(table, 1, {{ElementTypeIdx, u"4"}, {StandardFlag, u"0"}, {QuadrantRadius, u"3.21"},
+              {RangeHighPct, u"85"}});
     sheet->GetOrifice(table, 1);
     const QStringList lines = PrintedTexts(print());
 

@@ -154,12 +154,8 @@ TEST_F(OrificeRecord, OldRecordsAreRepairedAndForeignRowsLeftAlone)
 {
     Array2<QString> table = NewTagTable();
     using namespace DPFlowField;
-    table(1, TagNo) = QStringLiteral("FE-OLD");
-    table(1, ElementTypeIdx) = QStringLiteral("6");
-    table(1, PhaseIdx) = QStringLiteral("1");
-    table(1, DownstreamTap) = QStringLiteral("55");
-    table(1, PipeID) = QStringLiteral("102.3");
-    table(1, RecordType) = QStringLiteral("\u22BFP Flow");
+    SetFields(table, 1, {{TagNo, u"FE-OLD"}, {ElementTypeIdx, u"6"}, {PhaseIdx, u"1"}, {DownstreamTap, u"55"},
+              {PipeID, u"102.3"}, {RecordType, u"\u22BFP Flow"}});
 
     sheet->GetOrifice(table, 1);
     EXPECT_EQ(sheet->cbo絞り機構種類->currentIndex(), 6);
@@ -190,21 +186,10 @@ TEST_F(OrificeRecord, DamagedFieldsAreLeftEmptyAndNamedInOneMessage)
 {
     Array2<QString> table = NewTagTable();
     using namespace DPFlowField;
-    table(1, TagNo) = QStringLiteral("FE-BAD");
-    table(1, ElementTypeIdx) = QStringLiteral("0");
-    table(1, PhaseIdx) = QStringLiteral("1");
-    table(1, ScaleFlow) = QStringLiteral("100");
-    table(1, PressureUnitIdx) = QStringLiteral("9");
-    table(1, Pressure) = QStringLiteral("5");
-    table(1, Temperature) = QStringLiteral("55");
-    table(1, RelHumidity) = QStringLiteral("60");
-    table(1, WetBase) = QStringLiteral("False");
-    table(1, DPUnitIdx) = QStringLiteral("1");
-    table(1, DesignDP) = QStringLiteral("2500");
-    table(1, InputDensity) = QStringLiteral("1E400");
-    table(1, OperDensity) = QStringLiteral("1.2");
-    table(1, Beta) = QStringLiteral("0.5");
-    table(1, RecordType) = QStringLiteral("\u22BFP Flow");
+    SetFields(table, 1, {{TagNo, u"FE-BAD"}, {ElementTypeIdx, u"0"}, {PhaseIdx, u"1"}, {ScaleFlow, u"100"},
+              {PressureUnitIdx, u"9"}, {Pressure, u"5"}, {Temperature, u"55"}, {RelHumidity, u"60"},
+              {WetBase, u"False"}, {DPUnitIdx, u"1"}, {DesignDP, u"2500"}, {InputDensity, u"1E400"},
+              {OperDensity, u"1.2"}, {Beta, u"0.5"}, {RecordType, u"\u22BFP Flow"}});
 
     sheet->txt粘性係数->setText(QStringLiteral("left from before"));
     sheet->GetOrifice(table, 1);
@@ -239,18 +224,12 @@ TEST_F(OrificeRecord, LoadingRunsNoLookUpOrMessageOfTheLists)
 {
     Array2<QString> table = NewTagTable();
     using namespace DPFlowField;
-    table(1, TagNo) = QStringLiteral("FE-LIST");
-    table(1, ElementTypeIdx) = QStringLiteral("0");
-    table(1, PhaseIdx) = QStringLiteral("0");
+    SetFields(table, 1, {{TagNo, u"FE-LIST"}, {ElementTypeIdx, u"0"}, {PhaseIdx, u"0"}});
     // Texts the lists do not hold, and coefficients of the record's own.
-    table(1, BoreMaterial) = QStringLiteral("未登録材");
-    table(1, BoreExpansion) = QStringLiteral("16.5");
-    table(1, NominalSize) = sheet->cbo配管呼称径->itemText(10);
-    table(1, Schedule) = sheet->cboSchedule->itemText(7);
-    table(1, PipeKind) = sheet->cbo配管種類->itemText(0);
-    table(1, PipeID) = QStringLiteral("99.9");
-    table(1, PipeExpansion) = QStringLiteral("12.3");
-    table(1, RecordType) = QStringLiteral("\u22BFP Flow");
+    SetFields(table, 1, {{BoreMaterial, u"未登録材"}, {BoreExpansion, u"16.5"},
+              {NominalSize, sheet->cbo配管呼称径->itemText(10)}, {Schedule, sheet->cboSchedule->itemText(7)},
+              {PipeKind, sheet->cbo配管種類->itemText(0)}, {PipeID, u"99.9"}, {PipeExpansion, u"12.3"},
+              {RecordType, u"\u22BFP Flow"}});
 
     sheet->GetOrifice(table, 1);
     EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();

@@ -7,6 +7,7 @@
 
 #include "flow_piping/press_loss_record.h"
 #include "flow_piping/ui/press_loss_pictures.h"
+#include "support/record_test_support.h"
 #include "support/sheet_body_print.h"
 
 namespace {
@@ -170,13 +171,8 @@ TEST_F(PressLossPrint, GasSheetHasItsThreeLinesAndALowerPicture)
 {
     Array2<QString> table = LiquidRecord();
     using namespace PressLossField;
-    table(1, PhaseIdx) = QStringLiteral("1");
-    table(1, FlowUnitIdx) = QStringLiteral("5");
-    table(1, DensityUnitIdx) = QStringLiteral("0");
-    table(1, Density) = QStringLiteral("1.293");
-    table(1, RelHumidity) = QStringLiteral("60");
-    table(1, VapourPressure) = QStringLiteral("2.3389");
-    table(1, Compressibility) = QStringLiteral("1");
+    SetFields(table, 1, {{PhaseIdx, u"1"}, {FlowUnitIdx, u"5"}, {DensityUnitIdx, u"0"}, {Density, u"1.293"},
+              {RelHumidity, u"60"}, {VapourPressure, u"2.3389"}, {Compressibility, u"1"}});
     load(table);
     const RecordingPrintTarget target = print();
     const QStringList printed = lines(target);

@@ -131,9 +131,7 @@ TEST_F(PressLossRecord, LoadingRunsNoHandlerAndShowsWhatTheFieldsSay)
     sheet->addPressLoss(table, 1);
     using namespace PressLossField;
     table(1, PressureUnitIdx) = QStringLiteral("3");      // mmH2O
-    table(1, InletShape) = QStringLiteral("4");
-    table(1, InletDiaRatio) = QStringLiteral("0.5");
-    table(1, InletConeAngle) = QStringLiteral("30");
+    SetFields(table, 1, {{InletShape, u"4"}, {InletDiaRatio, u"0.5"}, {InletConeAngle, u"30"}});
     table(1, NominalSize) = QStringLiteral("26in");       // the last size
     table(1, Schedule) = QStringLiteral("Sch160");        // the last schedule
     table(1, PipeID) = QStringLiteral("500.1");           // stored, not looked up
@@ -180,11 +178,8 @@ TEST_F(PressLossRecord, EmptyAndUnknownFields)
 
     // An empty phase is a liquid, whose lists take fields 4 and 10; a size
     // the list does not hold leaves it empty and keeps the stored diameter.
-    table(1, PhaseIdx) = QString();
-    table(1, FlowUnitIdx) = QStringLiteral("3");
-    table(1, DensityUnitIdx) = QStringLiteral("1");
-    table(1, NominalSize) = QStringLiteral("27in");
-    table(1, Schedule) = QStringLiteral("Sch40");
+    SetFields(table, 1, {{PhaseIdx, QString()}, {FlowUnitIdx, u"3"}, {DensityUnitIdx, u"1"}, {NominalSize, u"27in"},
+              {Schedule, u"Sch40"}});
     loaded->GetPressLoss(table, 1);
     EXPECT_EQ(loaded->cbo流体->currentIndex(), kPhaseLiquid);
     EXPECT_EQ(loaded->cbo流量単位L->currentIndex(), 3);

@@ -11,6 +11,7 @@
 #include "sheet_kit/sheet_body_printer.h"
 #include "shell/tag_table.h"
 #include "shell/ui/print_pipeline.h"
+#include "support/record_test_support.h"
 #include "support/sheet_body_print.h"
 
 namespace {
@@ -164,9 +165,7 @@ TEST_F(ROPrint, NotesAndLongTexts)
     EXPECT_EQ(printed[note + 1], kStressNote);
     EXPECT_FALSE(printed.contains(kDeflectionNote));
 
-    table(1, Beta) = QStringLiteral("0.168");
-    table(1, MaxStressColor) = QStringLiteral("0");
-    table(1, DeflectionColor) = QStringLiteral("255");
+    SetFields(table, 1, {{Beta, u"0.168"}, {MaxStressColor, u"0"}, {DeflectionColor, u"255"}});
     sheet->GetRO(table, 1);
     printed = lines();
     EXPECT_TRUE(printed.contains(kRadialNote));

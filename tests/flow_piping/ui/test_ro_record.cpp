@@ -96,10 +96,8 @@ TEST_F(RORecord, PhaseComesFirstAndGasFieldsOnlyForAGas)
     EXPECT_TRUE(liquid->cbo流量単位G->isVisibleTo(liquid.get()));
 
     // A liquid record skips 16 to 18 and restores 19 and 20.
-    table(1, PhaseIdx) = QStringLiteral("0");
-    table(1, VapourPressUnitIdx) = QStringLiteral("5");
-    table(1, Compressibility) = QStringLiteral("0.98");
-    table(1, IsentropicExp) = QStringLiteral("1.3");
+    SetFields(table, 1, {{PhaseIdx, u"0"}, {VapourPressUnitIdx, u"5"}, {Compressibility, u"0.98"},
+              {IsentropicExp, u"1.3"}});
     liquid->GetRO(table, 1);
     EXPECT_EQ(liquid->txt相対湿度->text(), QString());
     EXPECT_FALSE(liquid->txt相対湿度->isEnabled());
@@ -113,11 +111,9 @@ TEST_F(RORecord, ListsByTextAndTheStressNoteByTheStoredBeta)
 {
     Array2<QString> table = NewTagTable();
     sheet->addRO(table, 1);
-    table(1, PlateMaterial) = gMaterialName(7);
-    table(1, NominalSize) = gNominalSizeNames(24) + QStringLiteral("in");
-    table(1, Schedule) = gScheduleNames(12);
-    table(1, PipeID) = QStringLiteral("600");
-    table(1, RecordType) = QStringLiteral("制限ｵﾘﾌｨｽ");
+    SetFields(table, 1, {{PlateMaterial, gMaterialName(7)},
+              {NominalSize, gNominalSizeNames(24) + QStringLiteral("in")}, {Schedule, gScheduleNames(12)},
+              {PipeID, u"600"}, {RecordType, u"制限ｵﾘﾌｨｽ"}});
     const struct {
         const char *beta;
         double value;

@@ -8,6 +8,7 @@
 #include "sheet_kit/sheet_body_printer.h"
 #include "shell/tag_table.h"
 #include "shell/ui/print_pipeline.h"
+#include "support/record_test_support.h"
 #include "support/sheet_body_print.h"
 #include "support/sheet_test_support.h"
 
@@ -47,12 +48,8 @@ protected:
         sheet->addVortex(table, 1);
         for (int f = FirstSizeIdx; f <= 49; ++f)
             table(1, f) = QString();
-        table(1, FirstSizeIdx) = QStringLiteral("1");
-        table(1, LastSizeIdx) = QStringLiteral("9");
-        table(1, RangeLowPct) = low;
-        table(1, RangeHighPct) = high;
-        table(1, DPmmH2O) = loss;
-        table(1, Frequency) = QStringLiteral("50.0");
+        SetFields(table, 1, {{FirstSizeIdx, u"1"}, {LastSizeIdx, u"9"}, {RangeLowPct, low}, {RangeHighPct, high},
+                  {DPmmH2O, loss}, {Frequency, u"50.0"}});
         return table;
     }
 };

@@ -74,16 +74,14 @@ TEST_F(VortexRecord, WaterCaseStoresItsFiveSizes)
 TEST_F(VortexRecord, LoadingRunsNoHandlerAndKeepsTheStoredCaptions)
 {
     Array2<QString> table = NewTagTable();
-    const std::pair<int, const char16_t *> fields[] = {
+    SetFields(table, 1, {
         {TagNo, u"FI-201"}, {PhaseIdx, u"2"}, {ScaleFlow, u"5000"}, {FlowUnitIdx, u"0"}, {MinFlow, u""},
         {Pressure, u"10"}, {PressureUnitIdx, u"2"}, {TempUnitIdx, u"0"}, {DensityUnitIdx, u"0"},
         {ViscosityUnitIdx, u"0"}, {VapourPressUnitIdx, u"0"}, {Temperature, u"100"}, // far below saturation: no estimation runs
         {Density, u"5.2"}, {MakerIdx, u"1"}, {FirstSizeIdx, u"3"}, {LastSizeIdx, u"9"},
         {RangeLowPct, u"93"}, {RangeHighPct, u"140"}, {DPmmH2O, u"1234.5678"},
         {RangeLowPct + 1, u"95"}, {RangeHighPct + 1, u"95"}, {RecordType, u"Vortex"},
-    };
-    for (const auto &[f, text] : fields)
-        table(1, f) = QString::fromUtf16(text);
+    });
     gDataModified = false;
     sheet->GetVortex(table, 1);
 
@@ -129,10 +127,8 @@ TEST_F(VortexRecord, DamagedFieldsAreNamedInOneMessage)
     calculateWaterCase();
     Array2<QString> table = NewTagTable();
     sheet->addVortex(table, 1);
-    table(1, PressureUnitIdx) = QStringLiteral("9");
-    table(1, TempUnitIdx) = QStringLiteral("x");
-    table(1, RangeLowPct + 2) = QStringLiteral("1E999");
-    table(1, Temperature) = QStringLiteral("25");
+    SetFields(table, 1, {{PressureUnitIdx, u"9"}, {TempUnitIdx, u"x"}, {RangeLowPct + 2, u"1E999"},
+              {Temperature, u"25"}});
 
     sheet->cbo温度単位->select(1);
     sheet->cbo圧力単位->select(2);

@@ -45,11 +45,8 @@ TEST_F(TeRecord, FieldsOverAnotherRecord)
 TEST_F(TeRecord, ALoadShowsTheStoredTableWithoutCalculating)
 {
     Array2<QString> table = NewTagTable();
-    table(1, TagNo) = QStringLiteral("TE-7");
-    table(1, ScaleLow) = QStringLiteral("0");
-    table(1, ScaleHigh) = QStringLiteral("100");
-    table(1, SensorTypeIdx) = QStringLiteral(" 4");
-    table(1, TableTemp + 5) = QStringLiteral("50.0");
+    SetFields(table, 1, {{TagNo, u"TE-7"}, {ScaleLow, u"0"}, {ScaleHigh, u"100"}, {SensorTypeIdx, u" 4"},
+              {TableTemp + 5, u"50.0"}});
     table(1, TableOutput + 5) = QStringLiteral("9,999"); // as stored, not recalculated
     table(1, RecordType) = kTempElementType;
     sheet->txtEMF->setText(QStringLiteral("397"));
@@ -86,11 +83,8 @@ TEST_F(TeRecord, ADamagedTypeKeepsTheCurrentOneAndIsNamed)
         SCOPED_TRACE(stored);
         sink.clear();
         Array2<QString> table = NewTagTable();
-        table(1, TagNo) = QStringLiteral("TE-BAD");
-        table(1, Maker) = QStringLiteral("オルヴェル計器");
-        table(1, SensorTypeIdx) = QString::fromLatin1(stored);
-        table(1, TableTemp) = QStringLiteral("0.0");
-        table(1, RecordType) = kTempElementType;
+        SetFields(table, 1, {{TagNo, u"TE-BAD"}, {Maker, u"オルヴェル計器"}, {SensorTypeIdx, QString::fromLatin1(stored)},
+                  {TableTemp, u"0.0"}, {RecordType, kTempElementType}});
         sheet->GetTC(table, 1);
         ExpectOneMessageNaming(sink, {QStringLiteral("TE-BAD"), QStringLiteral("SensorTypeIdx")});
         EXPECT_EQ(sheet->sensorType(), kTePt100) << stored;

@@ -6,6 +6,7 @@
 #include "thermowell_sheet_fixture.h"
 
 #include "shell/ui/print_pipeline.h"
+#include "support/record_test_support.h"
 #include "support/sheet_body_print.h"
 #include "support/sheet_test_support.h"
 #include "thermowell/thermowell_record.h"
@@ -39,7 +40,7 @@ protected:
     {
         Array2<QString> table({{{0, 300}, {0, 50}}}, QString());
         using namespace ThermowellField;
-        const std::pair<int, const char16_t *> fields[] = {
+        SetFields(table, 1, {
             {TagNo, u"TW-101"}, {PhaseIdx, u"0"}, {PressureUnitIdx, u"0"}, {TempUnitIdx, u"0"},
             {DensityUnitIdx, u"0"}, {ViscosityUnitIdx, u"0"}, {InstallTypeIdx, u"2"}, {PipeIDOrSpeedOrVelocity, u"3"},
             {WellMaterialIdx, u"-1"}, {WellMaterial, u"SUS304"}, {YoungUnitIdx, u"1"}, {AllowableStress, u"137"},
@@ -47,9 +48,7 @@ protected:
             {VortexFreq, u"18.3"}, {ThermowellField::NatFreqColor, u"0"}, {NatFreq, u"217.4"}, {Vr, u"0.47"}, {Cn, u"0.40"},
             {SyncJudgeColor, u"0"}, {DragStress, u"1.671"}, {DragJudgeColor, u"0"}, {RandomStress, u"1.436"},
             {FatigueJudgeColor, u"0"}, {RecordVersion, u"Ver 2.2"}, {RecordType, u"TW"},
-        };
-        for (const auto &[field, text] : fields)
-            table(1, field) = QString::fromUtf16(text);
+        });
         return table;
     }
     QStringList linesOf(const Array2<QString> &table)
@@ -230,9 +229,7 @@ TEST_F(ThermowellPrint, InputEdges)
     EXPECT_TRUE(printed.contains(QStringLiteral("Ｔａｇ  Ｎo．  ") + Blanks(36) + QStringLiteral("TW-123456")));
 
     // A steam sheet: the phase name and units of the sheet's own lists.
-    table(1, PhaseIdx) = QStringLiteral("2");
-    table(1, InstallTypeIdx) = QStringLiteral("0");
-    table(1, FlowUnitIdx) = QStringLiteral("1");
+    SetFields(table, 1, {{PhaseIdx, u"2"}, {InstallTypeIdx, u"0"}, {FlowUnitIdx, u"1"}});
     gFluidPhase = kPhaseLiquid; // another sheet's
     const QStringList steam = linesOf(table);
     EXPECT_TRUE(steam.contains(QStringLiteral("流  体　相     ") + Blanks(36) + QStringLiteral("蒸気")));

@@ -131,9 +131,7 @@ TEST_F(ThermowellRecord, UnitsOfThePhaseWhateverWasVisible)
     EXPECT_EQ(sheet->cbo密度単位L->currentIndex(), 0);
     EXPECT_EQ(gFluidPhase, kPhaseGas);
 
-    table(1, PhaseIdx) = QStringLiteral("2");
-    table(1, DensityUnitIdx) = QStringLiteral("0");
-    table(1, FlowUnitIdx) = QStringLiteral("1");
+    SetFields(table, 1, {{PhaseIdx, u"2"}, {DensityUnitIdx, u"0"}, {FlowUnitIdx, u"1"}});
     sheet->GetTW(table, 1);
     EXPECT_EQ(sheet->cbo流量単位S->currentText(), QStringLiteral("t/h"));
     EXPECT_TRUE(sheet->cbo密度単位S->isVisibleTo(sheet.get()));
@@ -226,9 +224,7 @@ TEST_F(ThermowellRecord, LoadingRunsNoHandler)
     EXPECT_EQ(sheet->Label11->text(), QStringLiteral("MPa"));
     EXPECT_EQ(sheet->lbl定常抗力->text(), QStringLiteral("1.5"));
 
-    table(1, WellMaterialIdx) = QStringLiteral("4");
-    table(1, WellMaterial) = QStringLiteral("SUS304");
-    table(1, Temperature) = QStringLiteral("2000");
+    SetFields(table, 1, {{WellMaterialIdx, u"4"}, {WellMaterial, u"SUS304"}, {Temperature, u"2000"}});
     sheet->GetTW(table, 1);
     EXPECT_EQ(sheet->cbo保護管材質->currentIndex(), 4);
     EXPECT_EQ(sheet->txt保護管密度->text(), QStringLiteral("8470"));
