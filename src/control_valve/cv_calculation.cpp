@@ -132,6 +132,10 @@ CvStageOutcome RunCvCalculation(const CvProcessEntries &entries, CvWorkValues &w
             outcome.flashShown = work.chokedIsa;
         work.sizingCv = work.calcCv;
         outcome.isaText = CvDisplayText(work.sizingCv);
+    } catch (const CvEntriesRefused &refusal) {
+        if (!refusal.message().isEmpty())
+            ShowMessage(refusal.message(), kCvStageTitle, MessageButtons::Ok, MessageIcon::Warning);
+        return CvStageOutcome {};
     } catch (const CalcError &error) {
         ShowMessage(CalcFailureText(error), kCvStageTitle, MessageButtons::Ok, MessageIcon::Warning);
     }

@@ -51,6 +51,10 @@ CvBoxDefaults ReadProcessInputs(const CvProcessEntries &entries, CvWorkValues &w
         gDiffPress = drop;
         work.outletPressure = ck::sub(work.inletPressure, drop);
     }
+    // A drop beyond the inlet pressure leaves no absolute pressure behind the
+    // valve: every result from it would be meaningless.
+    if (!(work.outletPressure > 0.0))
+        throw CvEntriesRefused(QStringLiteral("弁出口の圧力が絶対圧で 0 以下になります。\n弁差圧を確認してください。"));
 
     gTempUnit = std::int16_t(entries.tempUnit);
     gTempC = ConvTemperature(Val(entries.temperature));
@@ -58,7 +62,12 @@ CvBoxDefaults ReadProcessInputs(const CvProcessEntries &entries, CvWorkValues &w
 
     if (steam) {
         // Less than 2 K of superheat counts as saturated steam.
-        const double superheat = ck::sub(gTempC.value(), SteamSatTemp().value_or(0.0));
+        // Without the saturation temperature (its message shown) the
+        // superheat is unknown and so is every result that depends on it.
+        const std::optional<double> saturation = SteamSatTemp();
+        if (!saturation)
+            throw CvEntriesRefused();
+        const double superheat = ck::sub(gTempC.value(), *saturation);
         work.saturatedMark = superheat < kSaturatedSteamMargin;
         work.superheat = work.saturatedMark ? 0.0 : superheat;
     }

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 // The upper frame ("Ｃｖ計算"): the process conditions.
 struct CvProcessEntries {
@@ -81,10 +82,29 @@ struct CvBoxDefaults {
 // stage computes (their change handling may clear the results on display).
 using ApplyCvBoxDefaults = std::function<void(const CvBoxDefaults &defaults)>;
 
+// Entries no stage can compute with. The stage shows the message, if any,
+// under its own title and ends with no results; an empty message was shown
+// already (the saturation temperature's own message).
+class CvEntriesRefused : public std::runtime_error
+{
+public:
+    explicit CvEntriesRefused(const QString &message = QString())
+        : std::runtime_error("control-valve entries refused")
+        , m_message(message)
+    {
+    }
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
 // The process conditions into the block (units, gPress, gDiffPress, gTempC,
 // gTempK, gDensityIn, gDensityOp, gViscosity, gCritPressure,
 // gCompressibility, gKappa; gRelHumidity 0: the sheet's gas is dry) and into
 // work (W, P1, P2, superheat, G or SG, Fk, Pv). gSatVapPress is not written.
+// Throws CvEntriesRefused when the outlet pressure is not above absolute
+// zero, or when the saturation temperature of steam cannot be estimated.
 CvBoxDefaults ReadProcessInputs(const CvProcessEntries &entries, CvWorkValues &work);
 
 // The valve and pipe data into work (FL, Fd, n, rated Cv, R, characteristic,

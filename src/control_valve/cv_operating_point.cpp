@@ -34,8 +34,12 @@ double Cube(double x)
 
 double ValveOpening(int characteristic, double cv, double cvr, double rangeability)
 {
-    const double minimum = ck::div(cvr, rangeability);
-    auto normalised = [&] { return ck::div(ck::sub(cv, minimum), ck::sub(cvr, minimum)); };
+    // The smallest controllable Cv, for the characteristics that use it (the
+    // butterfly's curve needs no rangeability).
+    auto normalised = [&] {
+        const double minimum = ck::div(cvr, rangeability);
+        return ck::div(ck::sub(cv, minimum), ck::sub(cvr, minimum));
+    };
     switch (characteristic) {
     case kEqualPercent:
         return 1.0 + ck::div(ck::log(ck::div(cv, cvr)), ck::log(rangeability));

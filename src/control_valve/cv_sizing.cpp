@@ -284,7 +284,9 @@ SizingOutcome RunSizing(const QString &isaCaption, const CvProcessEntries &proce
         if (gFluidPhase == kPhaseLiquid) {
             const double pv = work.vapourPressure;
             const double pc = gCritPressure.value();
-            if (pv != 0.0 && pc == 0.0) {
+            // Without both pressures the choke limit is unknown, and sizing
+            // on the unchoked formula could undersize a flashing valve.
+            if (pv == 0.0 || pc == 0.0) {
                 ShowMessage(QStringLiteral("液体の飽和蒸気圧力または臨界圧力が未入力のようです。\n確認してください。"),
                             kSizingTitle, MessageButtons::Ok, MessageIcon::Warning);
                 return outcome;
@@ -329,6 +331,10 @@ SizingOutcome RunSizing(const QString &isaCaption, const CvProcessEntries &proce
         outcome.velocity = velocity.text;
         outcome.velocityColor = velocity.color;
         outcome.noise = NoiseText(CalcNoiseLevel(work));
+    } catch (const CvEntriesRefused &refusal) {
+        if (!refusal.message().isEmpty())
+            ShowMessage(refusal.message(), kSizingTitle, MessageButtons::Ok, MessageIcon::Warning);
+        return SizingOutcome {};
     } catch (const CalcError &error) {
         ShowSizingFailure(error);
     }

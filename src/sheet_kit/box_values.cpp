@@ -24,6 +24,11 @@ BlockNumber QuietBoxValue(const QLineEdit *box)
     return QuietConversion([box] { return std::optional<double>(BoxValue(box)); });
 }
 
+QString OptionalNumberText(const std::optional<double> &value)
+{
+    return value ? PlainNumberText(*value) : QString();
+}
+
 QStringList ListItems(const Array1<QString> &list)
 {
     QStringList items;

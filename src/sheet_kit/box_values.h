@@ -26,5 +26,9 @@ BlockNumber QuietConversion(const std::function<std::optional<double>()> &conver
 // a double (only digits, so every key passed the filter) leaves it empty.
 BlockNumber QuietBoxValue(const QLineEdit *box);
 
+// The text of an estimate for its box: the number, or empty when there is
+// none.
+QString OptionalNumberText(const std::optional<double> &value);
+
 // The entries of a name list read from a data file, for a sheet's list.
 QStringList ListItems(const Array1<QString> &list);

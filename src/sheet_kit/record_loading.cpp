@@ -55,6 +55,11 @@ bool StoredFlag(const QString &text)
     }
 }
 
+QString ListPositionText(const QComboBox *list)
+{
+    return QString::number(list ? list->currentIndex() : -1);
+}
+
 void SelectStoredPosition(SheetComboBox *list, const QString &text)
 {
     if (text.isEmpty()) {

@@ -27,6 +27,7 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QWidget;
 class SheetComboBox;
 
@@ -47,6 +48,9 @@ bool StoredFlag(const QString &text);
 // not have, or a text that is not a whole number, is a RecordFieldError. Selects it (the click
 // handling runs unless blocked).
 void SelectStoredPosition(SheetComboBox *list, const QString &text);
+// The text a list's position is stored as: its current index, "-1" for none
+// (also for a list the sheet does not have, nullptr).
+QString ListPositionText(const QComboBox *list);
 
 class RecordLoad
 {

@@ -6,6 +6,7 @@
 #include "properties/process_conditions.h"
 #include "properties/property_request.h"
 #include "properties/steam_properties.h"
+#include "sheet_kit/box_values.h"
 #include "sheet_kit/sheet_controls.h"
 #include "sheet_kit/steam_estimations.h"
 
@@ -60,4 +61,12 @@ bool FillSteamViscosity(QLineEdit *box, SheetComboBox *viscosityUnits)
     gViscosity = SteamViscosity();
     box->setText(PlainNumberText(gViscosity.value()));
     return true;
+}
+
+void FillWaterVapourPressure(const QLineEdit *humidity, QLineEdit *vapourPressure)
+{
+    if (humidity->text().isEmpty())
+        vapourPressure->clear();
+    else
+        vapourPressure->setText(OptionalNumberText(SatWaterVapourPressure()));
 }

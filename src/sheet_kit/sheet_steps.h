@@ -49,3 +49,10 @@ bool MovedOffCstForGas(SheetComboBox *viscosityUnits, int phase);
 // CalcError.
 bool FillSteamDensity(QLineEdit *box);
 bool FillSteamViscosity(QLineEdit *box, SheetComboBox *viscosityUnits);
+
+// The vapour-pressure estimate of a humid gas: the saturation pressure of
+// water vapour at gTempC in the unit gVapPressUnit (SatWaterVapourPressure)
+// into the vapour-pressure box, which is emptied when the humidity box is
+// empty or when there is no saturation pressure. A calculation failure
+// raises CalcError.
+void FillWaterVapourPressure(const QLineEdit *humidity, QLineEdit *vapourPressure);

@@ -33,6 +33,14 @@ TEST_F(CvOperatingPoint, OpeningByCharacteristic)
     }
 }
 
+TEST_F(CvOperatingPoint, ButterflyNeedsNoRangeability)
+{
+    work.characteristic = kButterfly60;
+    work.rangeability = 0.0;
+    work.sizingCv = 10.0;
+    EXPECT_EQ(OpeningText(CalcOpening(work, 20.0)), QStringLiteral("76"));
+}
+
 TEST_F(CvOperatingPoint, VelocityTextAndWarningColours)
 {
     struct Case {

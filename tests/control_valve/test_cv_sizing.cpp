@@ -201,11 +201,15 @@ TEST_F(CvSizing, MissingDataAndBadData)
     EXPECT_FALSE(size(WaterEntries(), noBore).sizingCv);
     EXPECT_EQ(sink.lastText(), QStringLiteral("データ不足のようです。\n確認してください。"));
 
-    CvProcessEntries noCritical = WaterEntries();
-    noCritical.criticalPressure.clear();
-    EXPECT_FALSE(size(noCritical, WorkedValve()).sizingCv);
-    EXPECT_EQ(sink.lastText(), QStringLiteral("液体の飽和蒸気圧力または臨界圧力が未入力のようです。\n確認してください。"));
-    EXPECT_EQ(sink.requests().back().title, QStringLiteral("CV Sizing"));
+    // Either pressure missing: the choke limit is unknown, so no sizing (an
+    // empty vapour pressure would size a flashing liquid as unchoked).
+    for (auto clear : {&CvProcessEntries::criticalPressure, &CvProcessEntries::vapourPressure}) {
+        CvProcessEntries missing = WaterEntries();
+        (missing.*clear).clear();
+        EXPECT_FALSE(size(missing, WorkedValve()).sizingCv);
+        EXPECT_EQ(sink.lastText(), QStringLiteral("液体の飽和蒸気圧力または臨界圧力が未入力のようです。\n確認してください。"));
+        EXPECT_EQ(sink.requests().back().title, QStringLiteral("CV Sizing"));
+    }
 
     // Equal percentage with a rangeability of 1: the opening cannot be
     // found; the sizing Cv written before stays.
@@ -215,6 +219,44 @@ TEST_F(CvSizing, MissingDataAndBadData)
     EXPECT_EQ(out.sizingCv, QStringLiteral("11.67"));
     EXPECT_FALSE(out.opening);
     EXPECT_EQ(sink.lastText(), QStringLiteral("データ不足のようです。\n確認してください。"));
+}
+
+TEST_F(CvSizing, NoAbsolutePressureBehindTheValveGivesNoResults)
+{
+    // 5 kgf/cm²G less a drop of 7 is below absolute zero.
+    for (CvProcessEntries e : {WaterEntries(), AirEntries()}) {
+        e.secondPressure = QStringLiteral("7");
+        const CvStageOutcome cv = RunCvCalculation(e, work);
+        EXPECT_FALSE(cv.fciText);
+        EXPECT_FALSE(cv.isaText);
+        EXPECT_EQ(sink.requests().back().title, QStringLiteral("Cv計算"));
+        const SizingOutcome out = size(e, WorkedValve());
+        EXPECT_FALSE(out.sizingCv);
+        EXPECT_FALSE(out.opening);
+        EXPECT_FALSE(out.velocity);
+        EXPECT_EQ(sink.lastText(), QStringLiteral("弁出口の圧力が絶対圧で 0 以下になります。\n弁差圧を確認してください。"));
+        EXPECT_EQ(sink.requests().back().title, QStringLiteral("CV Sizing"));
+    }
+}
+
+TEST_F(CvSizing, SteamBeyondTheCriticalPressureGivesNoResults)
+{
+    // No saturation temperature above the critical pressure: its own message,
+    // and no Cv from an unknown superheat.
+    CvProcessEntries e = WaterEntries();
+    e.phase = kPhaseSteam;
+    e.pressure = QStringLiteral("240");
+    e.temperature = QStringLiteral("400");
+    e.density = QStringLiteral("100");
+    e.vapourPressure.clear();
+    e.criticalPressure.clear();
+    const CvStageOutcome cv = RunCvCalculation(e, work);
+    EXPECT_FALSE(cv.fciText);
+    EXPECT_FALSE(cv.isaText);
+    ASSERT_EQ(sink.requests().size(), 1u);
+    EXPECT_TRUE(sink.lastText().startsWith(QStringLiteral("飽和温度を推算できません。")));
+    EXPECT_FALSE(size(e, WorkedValve()).sizingCv);
+    EXPECT_EQ(sink.requests().size(), 2u);
 }
 
 TEST_F(CvSizing, SizingCvOfZeroShowsZero)

@@ -13,7 +13,6 @@
 #include "shell/shell_state.h"
 #include "shell/ui/print_target.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -86,7 +85,7 @@ void SetTextColor(QWidget *widget, const QColor &color)
 } // namespace
 
 FrmCable::FrmCable(QWidget *parent)
-    : QWidget(parent)
+    : SheetWindow(parent)
 {
     setObjectName(kCableFormName);
     setWindowTitle(QStringLiteral("ケーブルダクトサイジング"));
@@ -405,21 +404,6 @@ void FrmCable::closeDialogs()
     for (const QPointer<QDialog> &dialog : {m_cableEntry, m_ductDrawing, m_sizeDialog})
         if (dialog)
             dialog->close();
-}
-
-void FrmCable::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // Inside the main window the hosting sub-window reports the activation;
-    // as a window of its own the sheet does.
-    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
-        Form_Activate();
-}
-
-void FrmCable::closeEvent(QCloseEvent *event)
-{
-    Form_Unload();
-    QWidget::closeEvent(event);
 }
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "cable_duct/cable_row_state.h"
 #include "cable_duct/duct_record.h"
 #include "common/bounded_array.h"
+#include "sheet_kit/sheet_window.h"
 #include "shell/calc_form.h"
 
 #include <QPointer>
@@ -40,7 +41,7 @@ using CableRowArray = std::array<T *, kCableRowCount>;
 // nominal size, finished outer diameter, approximate weight, count.
 using CableRowEntry = std::array<QString, 6>;
 
-class FrmCable : public QWidget, public CalcForm
+class FrmCable : public SheetWindow, public CalcForm
 {
     Q_OBJECT
 public:
@@ -70,7 +71,7 @@ public:
     void PrintCableList(PrintTarget &target) const;
 
     // The sheet became active: its type and window name.
-    void Form_Activate();
+    void Form_Activate() override;
 
     // The calculate button: the rows, the standard duct and the duct check.
     void cmd計算_Click();
@@ -140,10 +141,6 @@ public:
     QLabel *lbl撓み = nullptr;
     std::array<QLabel *, 5> Label8 {}; // captions of the duct results; 2 is that of the deflection
 
-protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void buildControls();
     QWidget *buildHeader();
@@ -153,7 +150,7 @@ private:
     void layOutControls();
     void connectHandlers();
     void Form_Load();
-    void Form_Unload();
+    void Form_Unload() override;
 
     void txtSpan_Change();
     void txt本数_Change(int row);

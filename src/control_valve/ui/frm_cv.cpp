@@ -14,15 +14,17 @@
 #include "properties/unit_convert.h"
 #include "sheet_kit/box_appearance.h"
 #include "sheet_kit/box_values.h"
+#include "sheet_kit/named_boxes.h"
 #include "sheet_kit/process_boxes.h"
 #include "sheet_kit/sheet_actions.h"
+#include "sheet_kit/sheet_control_factory.h"
 #include "sheet_kit/sheet_look.h"
+#include "sheet_kit/sheet_steps.h"
 #include "sheet_kit/steam_estimations.h"
 #include "shell/shell_state.h"
 #include "shell/tag_table.h"
 #include "shell/ui/storable_text.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,11 +47,6 @@ constexpr long long kRedColor = 0x0000FF;
 const QString kDropCaption = QStringLiteral("弁    差    圧");
 const QString kOutletCaption = QStringLiteral("弁 下 流 圧 力");
 
-QString OptionalText(const std::optional<double> &value)
-{
-    return value ? PlainNumberText(*value) : QString();
-}
-
 } // namespace
 
 void SetCvSheetHooks(CvSheetHooks hooks)
@@ -68,7 +65,7 @@ FrmCV *CvFormInstance()
 }
 
 FrmCV::FrmCV(QWidget *parent)
-    : QWidget(parent)
+    : SheetWindow(parent)
 {
     setObjectName(QString::fromLatin1(kFormName));
     setWindowTitle(QStringLiteral("Control Valve Sizing"));
@@ -106,12 +103,7 @@ QString FrmCV::tagNo() const
 
 void FrmCV::setPropertyText(const QString &boxName, const QString &text)
 {
-    for (SheetTextBox *box : {txt密度, txt粘性係数, txt偏差係数, txt比熱比, txt飽和蒸気圧, txt臨界圧力}) {
-        if (box->objectName() == boxName) {
-            box->setText(text);
-            return;
-        }
-    }
+    SetNamedBoxText({txt密度, txt粘性係数, txt偏差係数, txt比熱比, txt飽和蒸気圧, txt臨界圧力}, boxName, text);
 }
 
 // ---------------------------------------------------------------------------
@@ -119,14 +111,7 @@ void FrmCV::setPropertyText(const QString &boxName, const QString &text)
 
 void FrmCV::buildControls()
 {
-    auto box = [this](const QString &name, KeyFilter filter) { return new SheetTextBox(name, filter, this); };
-    auto list = [this](const QString &name, SheetComboBox::Keys keys) { return new SheetComboBox(name, keys, this); };
-    auto label = [this](const QString &name, const QString &caption = QString()) {
-        auto *l = new QLabel(caption, this);
-        l->setObjectName(name);
-        return l;
-    };
-    auto clickLabel = [this](const QString &name, const QString &caption) { return new ClickLabel(name, caption, this); };
+    const SheetControlFactory make(this, 100);
 
     auto *band = new SheetTitleBand(QStringLiteral("CONTROL VALVE SIZING"), QStringLiteral("lblタイトル_0"),
                                     QStringLiteral("lblタイトル_1"), this);
@@ -134,56 +119,49 @@ void FrmCV::buildControls()
     lblタイトル = {band->title(), band->shadow()};
 
     txtTagNo = new TagNoBox(QStringLiteral("txtTagNo"), kTagNoBytes, this);
-    txt用途 = box(QStringLiteral("txt用途"), KeyFilter::AnyKey);
-    txt流量 = box(QStringLiteral("txt流量"), KeyFilter::Unsigned);
-    txt圧力 = box(QStringLiteral("txt圧力"), KeyFilter::Signed);
-    txt差圧 = box(QStringLiteral("txt差圧"), KeyFilter::Signed);
+    txt用途 = make.box(QStringLiteral("txt用途"), KeyFilter::AnyKey);
+    txt流量 = make.box(QStringLiteral("txt流量"), KeyFilter::Unsigned);
+    txt圧力 = make.box(QStringLiteral("txt圧力"), KeyFilter::Signed);
+    txt差圧 = make.box(QStringLiteral("txt差圧"), KeyFilter::Signed);
     txt差圧->setToolTip(QStringLiteral("「弁差圧」／「弁下流圧力」の切り替えはﾀﾞﾌﾞﾙｸﾘｯｸで"));
-    txt温度 = box(QStringLiteral("txt温度"), KeyFilter::Signed);
-    txt密度 = box(QStringLiteral("txt密度"), KeyFilter::Unsigned);
-    txt粘性係数 = box(QStringLiteral("txt粘性係数"), KeyFilter::Unsigned);
-    txt飽和蒸気圧 = box(QStringLiteral("txt飽和蒸気圧"), KeyFilter::Unsigned);
-    txt臨界圧力 = box(QStringLiteral("txt臨界圧力"), KeyFilter::Unsigned);
-    txt偏差係数 = box(QStringLiteral("txt偏差係数"), KeyFilter::Unsigned);
-    txt比熱比 = box(QStringLiteral("txt比熱比"), KeyFilter::Unsigned);
+    txt温度 = make.box(QStringLiteral("txt温度"), KeyFilter::Signed);
+    txt密度 = make.box(QStringLiteral("txt密度"), KeyFilter::Unsigned);
+    txt粘性係数 = make.box(QStringLiteral("txt粘性係数"), KeyFilter::Unsigned);
+    txt飽和蒸気圧 = make.box(QStringLiteral("txt飽和蒸気圧"), KeyFilter::Unsigned);
+    txt臨界圧力 = make.box(QStringLiteral("txt臨界圧力"), KeyFilter::Unsigned);
+    txt偏差係数 = make.box(QStringLiteral("txt偏差係数"), KeyFilter::Unsigned);
+    txt比熱比 = make.box(QStringLiteral("txt比熱比"), KeyFilter::Unsigned);
 
-    cbo流体 = list(QStringLiteral("cbo流体"), SheetComboBox::Keys::Locked);
-    cbo流量単位L = list(QStringLiteral("cbo流量単位L"), SheetComboBox::Keys::Silent);
-    cbo流量単位G = list(QStringLiteral("cbo流量単位G"), SheetComboBox::Keys::Silent);
-    cbo流量単位S = list(QStringLiteral("cbo流量単位S"), SheetComboBox::Keys::Silent);
-    cbo圧力単位 = list(QStringLiteral("cbo圧力単位"), SheetComboBox::Keys::Silent);
-    cbo差圧単位 = list(QStringLiteral("cbo差圧単位"), SheetComboBox::Keys::Silent);
-    cbo温度単位 = list(QStringLiteral("cbo温度単位"), SheetComboBox::Keys::Silent);
-    cbo密度単位L = list(QStringLiteral("cbo密度単位L"), SheetComboBox::Keys::Silent);
-    cbo密度単位G = list(QStringLiteral("cbo密度単位G"), SheetComboBox::Keys::Silent);
-    cbo密度単位S = list(QStringLiteral("cbo密度単位S"), SheetComboBox::Keys::Silent);
-    cbo粘性係数単位 = list(QStringLiteral("cbo粘性係数単位"), SheetComboBox::Keys::Silent);
-    cbo飽和蒸気圧単位 = list(QStringLiteral("cbo飽和蒸気圧単位"), SheetComboBox::Keys::Silent);
-    cbo臨界圧力単位 = list(QStringLiteral("cbo臨界圧力単位"), SheetComboBox::Keys::Silent);
+    cbo流体 = make.list(QStringLiteral("cbo流体"), SheetComboBox::Keys::Locked);
+    cbo流量単位L = make.list(QStringLiteral("cbo流量単位L"), SheetComboBox::Keys::Silent);
+    cbo流量単位G = make.list(QStringLiteral("cbo流量単位G"), SheetComboBox::Keys::Silent);
+    cbo流量単位S = make.list(QStringLiteral("cbo流量単位S"), SheetComboBox::Keys::Silent);
+    cbo圧力単位 = make.list(QStringLiteral("cbo圧力単位"), SheetComboBox::Keys::Silent);
+    cbo差圧単位 = make.list(QStringLiteral("cbo差圧単位"), SheetComboBox::Keys::Silent);
+    cbo温度単位 = make.list(QStringLiteral("cbo温度単位"), SheetComboBox::Keys::Silent);
+    cbo密度単位L = make.list(QStringLiteral("cbo密度単位L"), SheetComboBox::Keys::Silent);
+    cbo密度単位G = make.list(QStringLiteral("cbo密度単位G"), SheetComboBox::Keys::Silent);
+    cbo密度単位S = make.list(QStringLiteral("cbo密度単位S"), SheetComboBox::Keys::Silent);
+    cbo粘性係数単位 = make.list(QStringLiteral("cbo粘性係数単位"), SheetComboBox::Keys::Silent);
+    cbo飽和蒸気圧単位 = make.list(QStringLiteral("cbo飽和蒸気圧単位"), SheetComboBox::Keys::Silent);
+    cbo臨界圧力単位 = make.list(QStringLiteral("cbo臨界圧力単位"), SheetComboBox::Keys::Silent);
 
-    lblTagNo = label(QStringLiteral("lblTagNo"), QStringLiteral("Ｔａｇ　Ｎｏ．"));
-    lbl用途 = label(QStringLiteral("lbl用途"), QStringLiteral("用　 　  　 途"));
-    lbl流体 = label(QStringLiteral("lbl流体"), QStringLiteral("流　   　 　体"));
-    lbl最大流量 = label(QStringLiteral("lbl最大流量"), QStringLiteral("流          量"));
-    lbl圧力 = label(QStringLiteral("lbl圧力"), QStringLiteral("流  体  圧  力"));
-    lbl差圧 = clickLabel(QStringLiteral("lbl差圧"), kDropCaption);
+    lblTagNo = make.label(QStringLiteral("lblTagNo"), QStringLiteral("Ｔａｇ　Ｎｏ．"));
+    lbl用途 = make.label(QStringLiteral("lbl用途"), QStringLiteral("用　 　  　 途"));
+    lbl流体 = make.label(QStringLiteral("lbl流体"), QStringLiteral("流　   　 　体"));
+    lbl最大流量 = make.label(QStringLiteral("lbl最大流量"), QStringLiteral("流          量"));
+    lbl圧力 = make.label(QStringLiteral("lbl圧力"), QStringLiteral("流  体  圧  力"));
+    lbl差圧 = make.clickLabel(QStringLiteral("lbl差圧"), kDropCaption);
     lbl差圧->setToolTip(QStringLiteral("「弁差圧」／「弁下流圧力」の切り替えはクリックで"));
-    lbl二次圧単位 = label(QStringLiteral("lbl二次圧単位"));
-    lbl温度 = label(QStringLiteral("lbl温度"), QStringLiteral("流  体  温  度"));
-    lbl密度 = clickLabel(QStringLiteral("lbl密度"), QStringLiteral("密  度（比 重)"));
-    lbl粘性係数 = clickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘  性  係  数"));
-    lbl飽和蒸気圧 = clickLabel(QStringLiteral("lbl飽和蒸気圧"), QStringLiteral("飽 和 蒸 気 圧"));
-    lblPc = clickLabel(QStringLiteral("lblPc"), QStringLiteral("臨  界  圧  力"));
-    lbl偏差係数 = clickLabel(QStringLiteral("lbl偏差係数"), QStringLiteral("偏  差  係  数"));
-    lbl比熱比 = clickLabel(QStringLiteral("lbl比熱比"), QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ指数"));
+    lbl二次圧単位 = make.label(QStringLiteral("lbl二次圧単位"));
+    lbl温度 = make.label(QStringLiteral("lbl温度"), QStringLiteral("流  体  温  度"));
+    lbl密度 = make.clickLabel(QStringLiteral("lbl密度"), QStringLiteral("密  度（比 重)"));
+    lbl粘性係数 = make.clickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘  性  係  数"));
+    lbl飽和蒸気圧 = make.clickLabel(QStringLiteral("lbl飽和蒸気圧"), QStringLiteral("飽 和 蒸 気 圧"));
+    lblPc = make.clickLabel(QStringLiteral("lblPc"), QStringLiteral("臨  界  圧  力"));
+    lbl偏差係数 = make.clickLabel(QStringLiteral("lbl偏差係数"), QStringLiteral("偏  差  係  数"));
+    lbl比熱比 = make.clickLabel(QStringLiteral("lbl比熱比"), QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ指数"));
 
-    auto result = [](QLabel *l) {
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setMinimumWidth(100);
-        return l;
-    };
     auto redMark = [](QLabel *l) {
         QPalette palette = l->palette();
         palette.setColor(QPalette::WindowText, ColorFromBgr(kRedColor));
@@ -191,14 +169,14 @@ void FrmCV::buildControls()
         l->setVisible(false);
         return l;
     };
-    lblFCI計算Cv = label(QStringLiteral("lblFCI計算Cv"), QStringLiteral("計算Cv(ＦＣＩ)"));
+    lblFCI計算Cv = make.label(QStringLiteral("lblFCI計算Cv"), QStringLiteral("計算Cv(ＦＣＩ)"));
     lblFCI計算Cv->setToolTip(QStringLiteral("FCI 62-1に準拠"));
-    lblFCI計算CvR = result(label(QStringLiteral("lblFCI計算CvR")));
-    lblISA計算Cv = label(QStringLiteral("lblISA計算Cv"), QStringLiteral("計算Cv(ＩＳＡ)"));
+    lblFCI計算CvR = make.result(QStringLiteral("lblFCI計算CvR"));
+    lblISA計算Cv = make.label(QStringLiteral("lblISA計算Cv"), QStringLiteral("計算Cv(ＩＳＡ)"));
     lblISA計算Cv->setToolTip(QStringLiteral("ANSI/ISA-S75.01に準拠"));
-    lblISA計算CvR = static_cast<ClickLabel *>(result(clickLabel(QStringLiteral("lblISA計算CvR"), QString())));
-    lblFlash = redMark(label(QStringLiteral("lblFlash"), QStringLiteral("臨界条件")));
-    Label1 = label(QStringLiteral("Label1"), QStringLiteral("FL＝1.0と仮定する"));
+    lblISA計算CvR = make.asResult(make.clickLabel(QStringLiteral("lblISA計算CvR"), QString()));
+    lblFlash = redMark(make.label(QStringLiteral("lblFlash"), QStringLiteral("臨界条件")));
+    Label1 = make.label(QStringLiteral("Label1"), QStringLiteral("FL＝1.0と仮定する"));
 
     cmdCv計算 = new QPushButton(QStringLiteral("Cv計算"), this);
     cmdCv計算->setObjectName(QStringLiteral("cmdCv計算"));
@@ -218,20 +196,20 @@ void FrmCV::buildControls()
     cmd表題 = new QPushButton(QStringLiteral("Ver.0"), this);
     cmd表題->setObjectName(QStringLiteral("cmd表題"));
 
-    lblSizingCv = static_cast<ClickLabel *>(result(clickLabel(QStringLiteral("lblSizingCv"), QString())));
+    lblSizingCv = make.asResult(make.clickLabel(QStringLiteral("lblSizingCv"), QString()));
     lblSizingCv->setToolTip(QStringLiteral("接続配管影響を補正後の必要Ｃｖ"));
-    Label18 = label(QStringLiteral("Label18"), QStringLiteral("補正後必要Ｃｖ"));
+    Label18 = make.label(QStringLiteral("Label18"), QStringLiteral("補正後必要Ｃｖ"));
     Label18->setToolTip(lblSizingCv->toolTip());
-    lblOpening = result(label(QStringLiteral("lblOpening")));
-    Label11 = label(QStringLiteral("Label11"), QStringLiteral("弁    開    度"));
-    Label22 = label(QStringLiteral("Label22"), QStringLiteral("%"));
-    lblVelocity = result(label(QStringLiteral("lblVelocity")));
-    Label12 = label(QStringLiteral("Label12"), QStringLiteral("弁 出 口 流 速"));
-    Label23 = label(QStringLiteral("Label23"), QStringLiteral("m/s"));
-    lblNoise = static_cast<ClickLabel *>(result(clickLabel(QStringLiteral("lblNoise"), QString())));
-    Label13 = label(QStringLiteral("Label13"), QStringLiteral("騒 音 予 測 値"));
-    Label24 = label(QStringLiteral("Label24"), QStringLiteral("dB(A)"));
-    lblCritical = redMark(label(QStringLiteral("lblCritical"), QStringLiteral("臨界条件")));
+    lblOpening = make.result(QStringLiteral("lblOpening"));
+    Label11 = make.label(QStringLiteral("Label11"), QStringLiteral("弁    開    度"));
+    Label22 = make.label(QStringLiteral("Label22"), QStringLiteral("%"));
+    lblVelocity = make.result(QStringLiteral("lblVelocity"));
+    Label12 = make.label(QStringLiteral("Label12"), QStringLiteral("弁 出 口 流 速"));
+    Label23 = make.label(QStringLiteral("Label23"), QStringLiteral("m/s"));
+    lblNoise = make.asResult(make.clickLabel(QStringLiteral("lblNoise"), QString()));
+    Label13 = make.label(QStringLiteral("Label13"), QStringLiteral("騒 音 予 測 値"));
+    Label24 = make.label(QStringLiteral("Label24"), QStringLiteral("dB(A)"));
+    lblCritical = redMark(make.label(QStringLiteral("lblCritical"), QStringLiteral("臨界条件")));
 }
 
 void FrmCV::layOutControls()
@@ -442,10 +420,8 @@ void FrmCV::Form_Load()
     gFluidPhase = kPhaseLiquid;
 
     unitLists().fill();
-    QStringList dropUnits;
-    for (const QString &unit : ListItems(gPressUnits))
-        dropUnits << unit.left(unit.size() - 1); // the gauge mark off
-    cbo差圧単位->setItems(dropUnits);
+    // A drop has no gauge mark ("kPaG" → "kPa"; "mmH2O" stays whole).
+    cbo差圧単位->setItems(ListItems(gPressUnitsShort));
     cbo差圧単位->select(0);
     cbo臨界圧力単位->setItems(ListItems(gVapPressUnits));
     cbo臨界圧力単位->select(0);
@@ -488,23 +464,7 @@ void FrmCV::Form_Unload()
         m_cvTable->close();
     UnregisterFluidPickerClient(this);
     UnregisterPickerClient(this);
-    if (Hooks().unloaded)
-        Hooks().unloaded();
-}
-
-void FrmCV::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // Inside the main window the hosting sub-window reports the activation;
-    // as a window of its own the sheet does.
-    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
-        Form_Activate();
-}
-
-void FrmCV::closeEvent(QCloseEvent *event)
-{
-    Form_Unload();
-    QWidget::closeEvent(event);
+    RunHook(Hooks().unloaded);
 }
 
 // ---------------------------------------------------------------------------
@@ -554,8 +514,7 @@ void FrmCV::cbo流体_Click()
     // phase's entries.
     gFluidPhase = std::int16_t(phase);
     showPhaseControls(phase);
-    if (Hooks().phaseChanged)
-        Hooks().phaseChanged(std::int16_t(phase));
+    RunHook(Hooks().phaseChanged, std::int16_t(phase));
     // Every phase's results differ, steam's too.
     clearBothResults();
 }
@@ -678,8 +637,7 @@ void FrmCV::showOutletPressureMode(bool outletPressure)
 
 void FrmCV::showFluidPicker()
 {
-    if (Hooks().showFluidPicker)
-        Hooks().showFluidPicker();
+    RunHook(Hooks().showFluidPicker);
 }
 
 void FrmCV::txt温度_DblClick()
@@ -687,7 +645,7 @@ void FrmCV::txt温度_DblClick()
     if (cbo流体->currentIndex() != kPhaseSteam)
         return;
     RunEstimation([this] {
-        txt温度->setText(OptionalText(SaturationTemperatureIn(cbo温度単位->currentIndex())));
+        txt温度->setText(OptionalNumberText(SaturationTemperatureIn(cbo温度単位->currentIndex())));
     });
 }
 
@@ -712,14 +670,7 @@ void FrmCV::txt粘性係数_DblClick()
         showFluidPicker();
         return;
     }
-    RunEstimation([this] {
-        if (!SteamWarmEnough(QStringLiteral("蒸気粘性係数推算")))
-            return;
-        if (cbo粘性係数単位->currentIndex() == 2)
-            cbo粘性係数単位->select(1);
-        gViscosity = SteamViscosity();
-        txt粘性係数->setText(PlainNumberText(gViscosity.value()));
-    });
+    RunEstimation([this] { FillSteamViscosity(txt粘性係数, cbo粘性係数単位); });
 }
 
 void FrmCV::txt飽和蒸気圧_DblClick()
@@ -745,7 +696,7 @@ void FrmCV::txt比熱比_DblClick()
     if (gFluidPhase == kPhaseGas)
         showFluidPicker();
     else if (gFluidPhase == kPhaseSteam)
-        RunEstimation([this] { txt比熱比->setText(OptionalText(SteamKappa())); });
+        RunEstimation([this] { txt比熱比->setText(OptionalNumberText(SteamKappa())); });
 }
 
 // ---------------------------------------------------------------------------

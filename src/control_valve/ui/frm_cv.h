@@ -14,6 +14,8 @@
 #include "properties/fluid_picker_client.h"
 #include "properties/picker_client.h"
 #include "sheet_kit/sheet_controls.h"
+#include "sheet_kit/sheet_hooks.h"
+#include "sheet_kit/sheet_window.h"
 #include "shell/calc_form.h"
 
 #include <QPointer>
@@ -33,12 +35,7 @@ class QPushButton;
 
 // What the sheet needs of the main window and of the pickers of the property
 // windows. Every member may be left empty.
-struct CvSheetHooks {
-    // Opens the fluid picker for a property box.
-    std::function<void()> showFluidPicker;
-    // The phase changed to liquid or gas (the picker lists that phase) or to
-    // steam (the picker closes).
-    std::function<void(std::int16_t phase)> phaseChanged;
+struct CvSheetHooks : FluidSheetHooks {
     // Opens the pipe picker for the inlet (1) or outlet (2) pipe; it writes
     // the outside diameter and wall through setPickedText.
     std::function<void(int pipeSide)> openPipePicker;
@@ -52,7 +49,7 @@ struct CvSheetHooks {
 void SetCvSheetHooks(CvSheetHooks hooks);
 const CvSheetHooks &CvSheetHooksInUse();
 
-class FrmCV : public QWidget, public CalcForm, public FluidPickerClient, public PickerClient, public CvTableTarget
+class FrmCV : public SheetWindow, public CalcForm, public FluidPickerClient, public PickerClient, public CvTableTarget
 {
     Q_OBJECT
 public:
@@ -110,7 +107,7 @@ public:
     void setFlangeRatingText(const QString &text) override { m_ratingText = text; }
 
     // The sheet became the active window.
-    void Form_Activate();
+    void Form_Activate() override;
 
     // The two stages.
     void cmdCv計算_Click();
@@ -257,8 +254,6 @@ public:
     QPushButton *cmd表題 = nullptr;
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -269,7 +264,7 @@ private:
     void connectHandlers();
     void connectValveHandlers();
     void Form_Load();
-    void Form_Unload();
+    void Form_Unload() override;
 
     // Phase, units and process conditions (frm_cv.cpp).
     void cbo流体_Click();

@@ -222,8 +222,7 @@ void FrmCV::GetCV(const Array2<QString> &table, std::int16_t row)
     m_work.resetSizing();
     lblFlash->setVisible(false);
     lblCritical->setVisible(false);
-    if (auto refill = CvSheetHooksInUse().phaseChanged)
-        refill(gFluidPhase);
+    RunHook(CvSheetHooksInUse().phaseChanged, gFluidPhase);
     if (m_cvTable) {
         if (m_modelIndex >= 0)
             fillCvTable();

@@ -15,6 +15,8 @@
 #include "properties/process_conditions.h"
 #include "properties/reference_tables.h"
 #include "sheet_kit/box_values.h"
+#include "sheet_kit/named_boxes.h"
+#include "sheet_kit/sheet_control_factory.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -107,18 +109,14 @@ SheetComboBox *EditableList(const QString &name, QWidget *parent)
 
 void FrmCV::buildValveControls()
 {
-    auto box = [this](const QString &name, KeyFilter filter, const QString &tip = QString()) {
-        auto *b = new SheetTextBox(name, filter, this);
+    const SheetControlFactory make(this, 100);
+    auto box = [&make](const QString &name, KeyFilter filter, const QString &tip = QString()) {
+        SheetTextBox *b = make.box(name, filter);
         b->setToolTip(tip);
         return b;
     };
-    auto label = [this](const QString &name, const QString &caption) {
-        auto *l = new QLabel(caption, this);
-        l->setObjectName(name);
-        return l;
-    };
-    auto clickLabel = [this](const QString &name, const QString &caption, const QString &tip) {
-        auto *l = new ClickLabel(name, caption, this);
+    auto clickLabel = [&make](const QString &name, const QString &caption, const QString &tip) {
+        ClickLabel *l = make.clickLabel(name, caption);
         l->setToolTip(tip);
         return l;
     };
@@ -153,27 +151,27 @@ void FrmCV::buildValveControls()
     lstFd = TypicalValueList(QStringLiteral("lstFd"), kTypicalFd, this);
     lstN係数 = TypicalValueList(QStringLiteral("lstN係数"), kTypicalN, this);
 
-    Label2 = label(QStringLiteral("Label2"), QStringLiteral("弁メーカー"));
-    Label3 = label(QStringLiteral("Label3"), QStringLiteral("弁  型  式"));
+    Label2 = make.label(QStringLiteral("Label2"), QStringLiteral("弁メーカー"));
+    Label3 = make.label(QStringLiteral("Label3"), QStringLiteral("弁  型  式"));
     lblFL = clickLabel(QStringLiteral("lblFL"), QStringLiteral("圧力回復係数 FL"), QStringLiteral("ｸﾘｯｸで自動入力可"));
     lblFd = clickLabel(QStringLiteral("lblFd"), QStringLiteral("弁Fd"), QStringLiteral("弁型式補正（クリックで自動入力可）"));
     lblN係数 = clickLabel(QStringLiteral("lblN係数"), QStringLiteral("n係数"),
                           QStringLiteral("伝達損失計算用係数(ｸﾘｯｸで自動入力可)"));
     Label5 = clickLabel(QStringLiteral("Label5"), QStringLiteral("内弁サイズ"), QStringLiteral("ｸﾘｯｸで内蔵ﾃﾞｰﾀ利用"));
-    Label6 = label(QStringLiteral("Label6"), QStringLiteral("内弁Ｃｖ"));
-    Label7 = label(QStringLiteral("Label7"), QStringLiteral("ﾚﾝｼﾞｱﾋﾞﾘﾃｨｰ"));
-    Label14 = label(QStringLiteral("Label14"), QStringLiteral("弁  特  性"));
-    Label8 = label(QStringLiteral("Label8"), QStringLiteral("弁体サイズ"));
+    Label6 = make.label(QStringLiteral("Label6"), QStringLiteral("内弁Ｃｖ"));
+    Label7 = make.label(QStringLiteral("Label7"), QStringLiteral("ﾚﾝｼﾞｱﾋﾞﾘﾃｨｰ"));
+    Label14 = make.label(QStringLiteral("Label14"), QStringLiteral("弁  特  性"));
+    Label8 = make.label(QStringLiteral("Label8"), QStringLiteral("弁体サイズ"));
     lbl口径 = clickLabel(QStringLiteral("lbl口径"), QStringLiteral("口径"), QStringLiteral("ｸﾘｯｸで自動入力"));
     Label9 = clickLabel(QStringLiteral("Label9"), QStringLiteral("上流配管外径"), QStringLiteral("ｸﾘｯｸで自動入力出来る"));
     Label10 = clickLabel(QStringLiteral("Label10"), QStringLiteral("下流配管外径"), QStringLiteral("ｸﾘｯｸで自動入力出来る"));
     for (std::size_t i = 0; i < Label25.size(); ++i)
-        Label25[i] = label(QStringLiteral("Label25_%1").arg(i), QStringLiteral("厚さ"));
-    lbl配管材質 = label(QStringLiteral("lbl配管材質"), QStringLiteral("下流配管材質"));
-    Label16 = label(QStringLiteral("Label16"), QStringLiteral("下流配管単位重量"));
-    Label17 = label(QStringLiteral("Label17"), QStringLiteral("kg/m2"));
+        Label25[i] = make.label(QStringLiteral("Label25_%1").arg(i), QStringLiteral("厚さ"));
+    lbl配管材質 = make.label(QStringLiteral("lbl配管材質"), QStringLiteral("下流配管材質"));
+    Label16 = make.label(QStringLiteral("Label16"), QStringLiteral("下流配管単位重量"));
+    Label17 = make.label(QStringLiteral("Label17"), QStringLiteral("kg/m2"));
     for (std::size_t i = 0; i < lbl厚さ単位.size(); ++i)
-        lbl厚さ単位[i] = label(QStringLiteral("lbl厚さ単位_%1").arg(i), QStringLiteral("mm"));
+        lbl厚さ単位[i] = make.label(QStringLiteral("lbl厚さ単位_%1").arg(i), QStringLiteral("mm"));
 }
 
 void FrmCV::connectValveHandlers()
@@ -420,8 +418,7 @@ void FrmCV::txt弁口径_DblClick()
                     MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    if (auto open = CvSheetHooksInUse().openRatingPicker)
-        open();
+    RunHook(CvSheetHooksInUse().openRatingPicker);
 }
 
 void FrmCV::txt上流配管外径_DblClick()
@@ -441,18 +438,12 @@ void FrmCV::openPipePicker(int pipeSide)
         ShowMessage(QStringLiteral("２６ｲﾝﾁ(６５０mm)を超える配管は\nデータベースに登録されていません。"));
         return;
     }
-    if (auto open = CvSheetHooksInUse().openPipePicker)
-        open(pipeSide);
+    RunHook(CvSheetHooksInUse().openPipePicker, pipeSide);
 }
 
 void FrmCV::setPickedText(const QString &boxName, const QString &text)
 {
-    for (SheetTextBox *box : {txt弁口径, txt上流配管外径, txt上流配管厚, txt下流配管外径, txt下流配管厚}) {
-        if (box->objectName() == boxName) {
-            box->setText(text);
-            return;
-        }
-    }
+    SetNamedBoxText({txt弁口径, txt上流配管外径, txt上流配管厚, txt下流配管外径, txt下流配管厚}, boxName, text);
 }
 
 QString FrmCV::pickerBoxText(const QString &boxName) const

@@ -10,13 +10,15 @@
 #include "properties/unit_convert.h"
 #include "sheet_kit/box_appearance.h"
 #include "sheet_kit/box_values.h"
+#include "sheet_kit/named_boxes.h"
 #include "sheet_kit/sheet_actions.h"
+#include "sheet_kit/sheet_control_factory.h"
+#include "sheet_kit/sheet_steps.h"
 #include "sheet_kit/steam_estimations.h"
 #include "shell/shell_state.h"
 #include "shell/tag_table.h"
 #include "shell/ui/sheet_activation.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,11 +33,6 @@ namespace {
 
 constexpr long long kTitleBackColor = 13417386; // &HCCBBAA
 
-QString OptionalText(const std::optional<double> &value)
-{
-    return value ? PlainNumberText(*value) : QString();
-}
-
 bool IsHumid(const BlockNumber &humidity)
 {
     return humidity.isEmpty() || humidity.value() != 0.0;
@@ -44,7 +41,7 @@ bool IsHumid(const BlockNumber &humidity)
 } // namespace
 
 FrmIntegral::FrmIntegral(QWidget *parent)
-    : QWidget(parent)
+    : SheetWindow(parent)
 {
     setObjectName(kIntegralFormName);
     setWindowTitle(QStringLiteral("Integral Orifice Calculation"));
@@ -72,12 +69,7 @@ QString FrmIntegral::tagNo() const
 
 void FrmIntegral::setPropertyText(const QString &boxName, const QString &text)
 {
-    for (SheetTextBox *box : {txt密度, txt粘性係数, txt偏差係数, txt比熱比, txt飽和水蒸気圧}) {
-        if (box->objectName() == boxName) {
-            box->setText(text);
-            return;
-        }
-    }
+    SetNamedBoxText({txt密度, txt粘性係数, txt偏差係数, txt比熱比, txt飽和水蒸気圧}, boxName, text);
 }
 
 QString FrmIntegral::relativeHumidityText() const
@@ -90,47 +82,33 @@ QString FrmIntegral::relativeHumidityText() const
 
 void FrmIntegral::buildControls()
 {
-    auto box = [this](const QString &name, KeyFilter filter) { return new SheetTextBox(name, filter, this); };
-    auto list = [this](const QString &name, SheetComboBox::Keys keys) { return new SheetComboBox(name, keys, this); };
-    auto label = [this](const QString &name, const QString &caption = QString()) {
-        auto *l = new QLabel(caption, this);
-        l->setObjectName(name);
-        return l;
-    };
-    auto result = [&](const QString &name) {
-        QLabel *l = label(name);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setMinimumWidth(90);
-        return l;
-    };
+    const SheetControlFactory make(this, 90);
 
     txtTagNo = new TagNoBox(QStringLiteral("txtTagNo"), kTagNoBytes, this);
-    txt用途 = box(QStringLiteral("txt用途"), KeyFilter::AnyKey);
-    txt目盛流量 = box(QStringLiteral("txt目盛流量"), KeyFilter::Unsigned);
-    txt常用流量 = box(QStringLiteral("txt常用流量"), KeyFilter::Unsigned);
-    txt圧力 = box(QStringLiteral("txt圧力"), KeyFilter::Signed);
-    txt温度 = box(QStringLiteral("txt温度"), KeyFilter::Signed);
-    txt密度 = box(QStringLiteral("txt密度"), KeyFilter::Unsigned);
-    txt粘性係数 = box(QStringLiteral("txt粘性係数"), KeyFilter::Unsigned);
-    txt相対湿度 = box(QStringLiteral("txt相対湿度"), KeyFilter::Unsigned);
-    txt飽和水蒸気圧 = box(QStringLiteral("txt飽和水蒸気圧"), KeyFilter::Unsigned);
-    txt偏差係数 = box(QStringLiteral("txt偏差係数"), KeyFilter::Unsigned);
-    txt比熱比 = box(QStringLiteral("txt比熱比"), KeyFilter::Unsigned);
+    txt用途 = make.box(QStringLiteral("txt用途"), KeyFilter::AnyKey);
+    txt目盛流量 = make.box(QStringLiteral("txt目盛流量"), KeyFilter::Unsigned);
+    txt常用流量 = make.box(QStringLiteral("txt常用流量"), KeyFilter::Unsigned);
+    txt圧力 = make.box(QStringLiteral("txt圧力"), KeyFilter::Signed);
+    txt温度 = make.box(QStringLiteral("txt温度"), KeyFilter::Signed);
+    txt密度 = make.box(QStringLiteral("txt密度"), KeyFilter::Unsigned);
+    txt粘性係数 = make.box(QStringLiteral("txt粘性係数"), KeyFilter::Unsigned);
+    txt相対湿度 = make.box(QStringLiteral("txt相対湿度"), KeyFilter::Unsigned);
+    txt飽和水蒸気圧 = make.box(QStringLiteral("txt飽和水蒸気圧"), KeyFilter::Unsigned);
+    txt偏差係数 = make.box(QStringLiteral("txt偏差係数"), KeyFilter::Unsigned);
+    txt比熱比 = make.box(QStringLiteral("txt比熱比"), KeyFilter::Unsigned);
 
-    cbo流体 = list(QStringLiteral("cbo流体"), SheetComboBox::Keys::Locked);
-    cbo計器型式 = list(QStringLiteral("cbo計器型式"), SheetComboBox::Keys::Locked);
+    cbo流体 = make.list(QStringLiteral("cbo流体"), SheetComboBox::Keys::Locked);
+    cbo計器型式 = make.list(QStringLiteral("cbo計器型式"), SheetComboBox::Keys::Locked);
     for (auto [combo, name] : {std::pair {&cbo流量単位L, "cbo流量単位L"}, std::pair {&cbo流量単位G, "cbo流量単位G"},
                                std::pair {&cbo流量単位S, "cbo流量単位S"}, std::pair {&cbo圧力単位, "cbo圧力単位"},
                                std::pair {&cbo温度単位, "cbo温度単位"}, std::pair {&cbo密度単位L, "cbo密度単位L"},
                                std::pair {&cbo密度単位G, "cbo密度単位G"}, std::pair {&cbo密度単位S, "cbo密度単位S"},
                                std::pair {&cbo粘性係数単位, "cbo粘性係数単位"},
                                std::pair {&cbo飽和水蒸気圧単位, "cbo飽和水蒸気圧単位"}})
-        *combo = list(QString::fromUtf8(name), SheetComboBox::Keys::Silent);
+        *combo = make.list(QString::fromUtf8(name), SheetComboBox::Keys::Silent);
     m_units = {cbo流量単位L, cbo流量単位G, cbo流量単位S, cbo圧力単位, cbo温度単位,
                cbo密度単位L, cbo密度単位G, cbo密度単位S, cbo粘性係数単位, cbo飽和水蒸気圧単位};
-    cboOrificeNo = list(QStringLiteral("cboOrificeNo"), SheetComboBox::Keys::Pass);
+    cboOrificeNo = make.list(QStringLiteral("cboOrificeNo"), SheetComboBox::Keys::Pass);
     cboOrificeNo->setPlaceholderText(QStringLiteral("オリフィス型式を選んで下さい"));
 
     cmd計算 = new QPushButton(QStringLiteral("計   算"), this);
@@ -140,11 +118,11 @@ void FrmIntegral::buildControls()
     cmdデータ消去->setObjectName(QStringLiteral("cmdデータ消去"));
     cmdデータ消去->setToolTip(QStringLiteral("入出力データの消去"));
 
-    lbl密度 = new ClickLabel(QStringLiteral("lbl密度"), QStringLiteral("密  度（比 重)"), this);
-    lbl粘性係数 = new ClickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘  性  係  数"), this);
-    lbl偏差係数 = new ClickLabel(QStringLiteral("lbl偏差係数"), QStringLiteral("偏  差  係  数"), this);
-    lbl比熱比 = new ClickLabel(QStringLiteral("lbl比熱比"), QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ指数"), this);
-    lbl飽和水蒸気圧 = new ClickLabel(QStringLiteral("lbl飽和水蒸気圧"), QStringLiteral("飽和水蒸気圧"), this);
+    lbl密度 = make.clickLabel(QStringLiteral("lbl密度"), QStringLiteral("密  度（比 重)"));
+    lbl粘性係数 = make.clickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘  性  係  数"));
+    lbl偏差係数 = make.clickLabel(QStringLiteral("lbl偏差係数"), QStringLiteral("偏  差  係  数"));
+    lbl比熱比 = make.clickLabel(QStringLiteral("lbl比熱比"), QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ指数"));
+    lbl飽和水蒸気圧 = make.clickLabel(QStringLiteral("lbl飽和水蒸気圧"), QStringLiteral("飽和水蒸気圧"));
 
     picタイトル枠 = new QWidget(this);
     picタイトル枠->setObjectName(QStringLiteral("picタイトル枠"));
@@ -156,30 +134,30 @@ void FrmIntegral::buildControls()
     titleFont.setBold(true);
     lblタイトル->setFont(titleFont);
 
-    lbl常用流量単位 = label(QStringLiteral("lbl常用流量単位"));
-    Label10 = label(QStringLiteral("Label10"), QStringLiteral("計器型式"));
-    Label4 = label(QStringLiteral("Label4"));
+    lbl常用流量単位 = make.label(QStringLiteral("lbl常用流量単位"));
+    Label10 = make.label(QStringLiteral("Label10"), QStringLiteral("計器型式"));
+    Label4 = make.label(QStringLiteral("Label4"));
 
     for (int i = 0; i < kIntegralOrificeRows; ++i) {
         const auto at = std::size_t(i);
-        lblInteType[at] = label(QStringLiteral("lblInteType_%1").arg(i), QStringLiteral("No.%1").arg(i + 1));
+        lblInteType[at] = make.label(QStringLiteral("lblInteType_%1").arg(i), QStringLiteral("No.%1").arg(i + 1));
         lblInteType[at]->setAlignment(Qt::AlignCenter);
-        lblInteDia[at] = label(QStringLiteral("lblInteDia_%1").arg(i));
+        lblInteDia[at] = make.label(QStringLiteral("lblInteDia_%1").arg(i));
         lblInteDia[at]->setAlignment(Qt::AlignCenter);
-        lblDPmm[at] = result(QStringLiteral("lblDPmm_%1").arg(i));
-        lblDPkPa[at] = result(QStringLiteral("lblDPkPa_%1").arg(i));
+        lblDPmm[at] = make.result(QStringLiteral("lblDPmm_%1").arg(i));
+        lblDPkPa[at] = make.result(QStringLiteral("lblDPkPa_%1").arg(i));
     }
 
-    lblNorReynolds = result(QStringLiteral("lblNorReynolds"));
-    lblKaf = result(QStringLiteral("lblKaf"));
-    lblα = result(QStringLiteral("lblα"));
-    lbl膨張補正係数 = result(QStringLiteral("lbl膨張補正係数"));
-    lbl水相当流量 = result(QStringLiteral("lbl水相当流量"));
-    lbl空気相当流量 = result(QStringLiteral("lbl空気相当流量"));
-    lbl空気相当流量単位 = label(QStringLiteral("lbl空気相当流量単位"), QStringLiteral("Nl/min"));
+    lblNorReynolds = make.result(QStringLiteral("lblNorReynolds"));
+    lblKaf = make.result(QStringLiteral("lblKaf"));
+    lblα = make.result(QStringLiteral("lblα"));
+    lbl膨張補正係数 = make.result(QStringLiteral("lbl膨張補正係数"));
+    lbl水相当流量 = make.result(QStringLiteral("lbl水相当流量"));
+    lbl空気相当流量 = make.result(QStringLiteral("lbl空気相当流量"));
+    lbl空気相当流量単位 = make.label(QStringLiteral("lbl空気相当流量単位"), QStringLiteral("Nl/min"));
     for (int i = 0; i < 2; ++i) {
-        lbl差圧結果[std::size_t(i)] = result(QStringLiteral("lbl差圧結果_%1").arg(i));
-        lbl永久圧損[std::size_t(i)] = result(QStringLiteral("lbl永久圧損_%1").arg(i));
+        lbl差圧結果[std::size_t(i)] = make.result(QStringLiteral("lbl差圧結果_%1").arg(i));
+        lbl永久圧損[std::size_t(i)] = make.result(QStringLiteral("lbl永久圧損_%1").arg(i));
     }
 }
 
@@ -375,20 +353,10 @@ void FrmIntegral::Form_Activate()
     RegisterFluidPickerClient(kIntegralType, this);
 }
 
-void FrmIntegral::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // Inside the main window the hosting sub-window reports the activation;
-    // as a window of its own the sheet does.
-    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
-        Form_Activate();
-}
-
-void FrmIntegral::closeEvent(QCloseEvent *event)
+void FrmIntegral::Form_Unload()
 {
     UnregisterFluidPickerClient(this);
     CloseFluidPicker();
-    QWidget::closeEvent(event);
 }
 
 // ---------------------------------------------------------------------------
@@ -599,7 +567,7 @@ void FrmIntegral::txt温度_DblClick()
 {
     if (cbo流体->currentIndex() != kPhaseSteam)
         return;
-    RunEstimation([this] { txt温度->setText(OptionalText(SaturationTemperatureIn(cbo温度単位->currentIndex()))); });
+    RunEstimation([this] { txt温度->setText(OptionalNumberText(SaturationTemperatureIn(cbo温度単位->currentIndex()))); });
 }
 
 void FrmIntegral::txt密度_DblClick()
@@ -608,13 +576,7 @@ void FrmIntegral::txt密度_DblClick()
         ShowFluidPicker();
         return;
     }
-    RunEstimation([this] {
-        if (!SteamWarmEnough(QStringLiteral("蒸気密度推算")))
-            return;
-        const double density = SteamDensity();
-        gDensityIn = density;
-        txt密度->setText(PlainNumberText(density));
-    });
+    RunEstimation([this] { FillSteamDensity(txt密度); });
 }
 
 void FrmIntegral::txt粘性係数_DblClick()
@@ -623,14 +585,7 @@ void FrmIntegral::txt粘性係数_DblClick()
         ShowFluidPicker();
         return;
     }
-    RunEstimation([this] {
-        if (!SteamWarmEnough(QStringLiteral("蒸気粘性係数推算")))
-            return;
-        if (cbo粘性係数単位->currentIndex() == 2)
-            cbo粘性係数単位->select(1);
-        gViscosity = SteamViscosity();
-        txt粘性係数->setText(PlainNumberText(gViscosity.value()));
-    });
+    RunEstimation([this] { FillSteamViscosity(txt粘性係数, cbo粘性係数単位); });
 }
 
 void FrmIntegral::txt偏差係数_DblClick()
@@ -645,17 +600,12 @@ void FrmIntegral::txt比熱比_DblClick()
     if (phase == kPhaseGas)
         ShowFluidPicker();
     else if (phase == kPhaseSteam)
-        RunEstimation([this] { txt比熱比->setText(OptionalText(SteamKappa())); });
+        RunEstimation([this] { txt比熱比->setText(OptionalNumberText(SteamKappa())); });
 }
 
 void FrmIntegral::txt飽和水蒸気圧_DblClick()
 {
-    RunEstimation([this] {
-        if (txt相対湿度->text().isEmpty())
-            txt飽和水蒸気圧->clear();
-        else
-            txt飽和水蒸気圧->setText(OptionalText(SatWaterVapourPressure()));
-    });
+    RunEstimation([this] { FillWaterVapourPressure(txt相対湿度, txt飽和水蒸気圧); });
 }
 
 // ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "properties/fluid_picker_client.h"
 #include "sheet_kit/process_boxes.h"
 #include "sheet_kit/sheet_controls.h"
+#include "sheet_kit/sheet_window.h"
 #include "shell/calc_form.h"
 
 #include <QString>
@@ -25,7 +26,7 @@ class PrintTarget;
 class QLabel;
 class QPushButton;
 
-class FrmIntegral : public QWidget, public CalcForm, public FluidPickerClient
+class FrmIntegral : public SheetWindow, public CalcForm, public FluidPickerClient
 {
     Q_OBJECT
 public:
@@ -64,7 +65,7 @@ public:
 
     // The sheet became the active window: its fluid phase and conditions go
     // back into the shared process-condition block.
-    void Form_Activate();
+    void Form_Activate() override;
 
     void cmd計算_Click();
     void cboOrificeNo_Click();
@@ -138,15 +139,12 @@ public:
     std::array<QLabel *, 2> lbl差圧結果 {};  // mmH2O, kPa
     std::array<QLabel *, 2> lbl永久圧損 {};  // mmH2O, kPa
 
-protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void buildControls();
     void layOutControls();
     void connectHandlers();
     void Form_Load();
+    void Form_Unload() override;
 
     // List handlers.
     void cbo流体_Click();

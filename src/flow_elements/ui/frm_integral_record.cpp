@@ -16,11 +16,6 @@
 
 namespace {
 
-QString PositionText(const QComboBox *combo)
-{
-    return QString::number(combo->currentIndex());
-}
-
 // A stored colour: a whole number, or black.
 long long StoredColor(const QString &text)
 {
@@ -43,29 +38,29 @@ void FrmIntegral::addIntegral(Array2<QString> &table, std::int16_t row) const
 
     field(TagNo) = txtTagNo->text();
     field(Service) = txt用途->text();
-    field(ModelIdx) = PositionText(cbo計器型式);
-    field(PhaseIdx) = PositionText(cbo流体);
+    field(ModelIdx) = ListPositionText(cbo計器型式);
+    field(PhaseIdx) = ListPositionText(cbo流体);
     field(ScaleFlow) = txt目盛流量->text();
     if (const SheetComboBox *units = m_units.flowUnits(phase))
-        field(FlowUnitIdx) = PositionText(units);
+        field(FlowUnitIdx) = ListPositionText(units);
     field(NormalFlow) = txt常用流量->text();
     field(Pressure) = txt圧力->text();
-    field(PressureUnitIdx) = PositionText(cbo圧力単位);
+    field(PressureUnitIdx) = ListPositionText(cbo圧力単位);
     field(Temperature) = txt温度->text();
-    field(TempUnitIdx) = PositionText(cbo温度単位);
+    field(TempUnitIdx) = ListPositionText(cbo温度単位);
     field(Density) = txt密度->text();
     if (const SheetComboBox *units = m_units.densityUnits(phase))
-        field(DensityUnitIdx) = PositionText(units);
+        field(DensityUnitIdx) = ListPositionText(units);
     field(Viscosity) = txt粘性係数->text();
-    field(ViscosityUnitIdx) = PositionText(cbo粘性係数単位);
+    field(ViscosityUnitIdx) = ListPositionText(cbo粘性係数単位);
     field(RelHumidity) = txt相対湿度->text();
     field(VapourPressure) = txt飽和水蒸気圧->text();
-    field(VapourPressUnitIdx) = PositionText(cbo飽和水蒸気圧単位);
+    field(VapourPressUnitIdx) = ListPositionText(cbo飽和水蒸気圧単位);
     field(Compressibility) = txt偏差係数->text();
     field(IsentropicExp) = txt比熱比->text();
     for (int i = 0; i < kIntegralOrificeRows; ++i)
         field(OrificeDPmm + i) = lblDPmm[std::size_t(i)]->text();
-    field(OrificeIdx) = PositionText(cboOrificeNo);
+    field(OrificeIdx) = ListPositionText(cboOrificeNo);
     field(ReNormal) = lblNorReynolds->text();
     field(Kaf) = lblKaf->text();
     field(FlowCoef) = lblα->text();

@@ -4,7 +4,6 @@
 #include "common/checked_math.h"
 #include "common/message_box.h"
 #include "common/number_text.h"
-#include "common/vb_color.h"
 #include "flow_elements/dp_flow_record.h"
 #include "flow_elements/element_types.h"
 #include "flow_elements/orifice_entries.h"
@@ -16,15 +15,20 @@
 #include "properties/reference_tables.h"
 #include "properties/steam_properties.h"
 #include "properties/unit_convert.h"
+#include "sheet_kit/box_appearance.h"
 #include "sheet_kit/box_values.h"
+#include "sheet_kit/named_boxes.h"
 #include "sheet_kit/pipe_inner_diameter.h"
+#include "sheet_kit/process_boxes.h"
 #include "sheet_kit/sheet_actions.h"
+#include "sheet_kit/sheet_control_factory.h"
+#include "sheet_kit/sheet_look.h"
+#include "sheet_kit/sheet_steps.h"
 #include "sheet_kit/steam_estimations.h"
 #include "shell/shell_state.h"
 #include "shell/tag_table.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,27 +56,12 @@ OrificeSheetHooks &Hooks()
 // The sheet has a single instance while it is open.
 FrmOrifice *gOpenOrificeForm = nullptr;
 
-// Colours of the sheet (blue-green-red numbers as in the sheet's design).
-constexpr long long kTitleBackColor = 0xCCBBAA;
-constexpr long long kButtonFaceColor = 0x8000000F;
-constexpr long long kWhiteColor = 0xFFFFFF;
-
 const QString kSevenBlanks = QStringLiteral("       ");
-
-QString OptionalText(const std::optional<double> &value)
-{
-    return value ? PlainNumberText(*value) : QString();
-}
 
 // The relative humidity as the 32-bit value the gas conversions take.
 float HumidityValue(double value)
 {
     return checked::toFloat(value);
-}
-
-BlockNumber QuietHumidity(const QLineEdit *box)
-{
-    return QuietConversion([box] { return std::optional<double>(HumidityValue(BoxValue(box))); });
 }
 
 } // namespace
@@ -112,7 +101,7 @@ QString FrmOrifice::tagNo() const
 }
 
 FrmOrifice::FrmOrifice(QWidget *parent)
-    : QWidget(parent)
+    : SheetWindow(parent)
 {
     setObjectName(kOrificeFormName);
     setWindowTitle(QStringLiteral("Orifice Plates, Nozzles, Venturi-Tubes Calculation"));
@@ -134,12 +123,7 @@ FrmOrifice::~FrmOrifice()
 
 void FrmOrifice::setPropertyText(const QString &boxName, const QString &text)
 {
-    for (SheetTextBox *box : {txt密度, txt粘性係数, txt偏差係数, txt比熱比, txt飽和水蒸気圧}) {
-        if (box->objectName() == boxName) {
-            box->setText(text);
-            return;
-        }
-    }
+    SetNamedBoxText({txt密度, txt粘性係数, txt偏差係数, txt比熱比, txt飽和水蒸気圧}, boxName, text);
 }
 
 QString FrmOrifice::relativeHumidityText() const
@@ -152,64 +136,50 @@ QString FrmOrifice::relativeHumidityText() const
 
 void FrmOrifice::buildControls()
 {
-    auto box = [this](const QString &name, KeyFilter filter) { return new SheetTextBox(name, filter, this); };
-    auto list = [this](const QString &name, SheetComboBox::Keys keys = SheetComboBox::Keys::Pass) {
-        return new SheetComboBox(name, keys, this);
-    };
-    auto label = [this](const QString &name, const QString &caption = QString()) {
-        auto *l = new QLabel(caption, this);
-        l->setObjectName(name);
-        return l;
-    };
-    auto result = [&](const QString &name) {
-        QLabel *l = label(name);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setMinimumWidth(110);
-        return l;
-    };
+    const SheetControlFactory make(this, 110);
 
     txtTagNo = new TagNoBox(QStringLiteral("txtTagNo"), kTagNoBytes, this);
-    txt用途 = box(QStringLiteral("txt用途"), KeyFilter::AnyKey);
-    txt目盛流量 = box(QStringLiteral("txt目盛流量"), KeyFilter::Unsigned);
-    txt常用流量 = box(QStringLiteral("txt常用流量"), KeyFilter::Unsigned);
-    txt圧力 = box(QStringLiteral("txt圧力"), KeyFilter::Signed);
-    txt温度 = box(QStringLiteral("txt温度"), KeyFilter::Signed);
-    txt密度 = box(QStringLiteral("txt密度"), KeyFilter::Unsigned);
-    txt粘性係数 = box(QStringLiteral("txt粘性係数"), KeyFilter::Unsigned);
-    txt相対湿度 = box(QStringLiteral("txt相対湿度"), KeyFilter::Unsigned);
-    txt飽和水蒸気圧 = box(QStringLiteral("txt飽和水蒸気圧"), KeyFilter::Unsigned);
-    txt偏差係数 = box(QStringLiteral("txt偏差係数"), KeyFilter::Unsigned);
-    txt比熱比 = box(QStringLiteral("txt比熱比"), KeyFilter::Unsigned);
-    txt絞り部膨張率 = box(QStringLiteral("txt絞り部膨張率"), KeyFilter::Unsigned);
-    txt配管内径 = box(QStringLiteral("txt配管内径"), KeyFilter::Unsigned);
-    txt配管線膨張率 = box(QStringLiteral("txt配管線膨張率"), KeyFilter::Unsigned);
-    txt設計差圧 = box(QStringLiteral("txt設計差圧"), KeyFilter::Unsigned);
-    txt絞り径 = box(QStringLiteral("txt絞り径"), KeyFilter::Unsigned);
+    txt用途 = make.box(QStringLiteral("txt用途"), KeyFilter::AnyKey);
+    txt目盛流量 = make.box(QStringLiteral("txt目盛流量"), KeyFilter::Unsigned);
+    txt常用流量 = make.box(QStringLiteral("txt常用流量"), KeyFilter::Unsigned);
+    txt圧力 = make.box(QStringLiteral("txt圧力"), KeyFilter::Signed);
+    txt温度 = make.box(QStringLiteral("txt温度"), KeyFilter::Signed);
+    txt密度 = make.box(QStringLiteral("txt密度"), KeyFilter::Unsigned);
+    txt粘性係数 = make.box(QStringLiteral("txt粘性係数"), KeyFilter::Unsigned);
+    txt相対湿度 = make.box(QStringLiteral("txt相対湿度"), KeyFilter::Unsigned);
+    txt飽和水蒸気圧 = make.box(QStringLiteral("txt飽和水蒸気圧"), KeyFilter::Unsigned);
+    txt偏差係数 = make.box(QStringLiteral("txt偏差係数"), KeyFilter::Unsigned);
+    txt比熱比 = make.box(QStringLiteral("txt比熱比"), KeyFilter::Unsigned);
+    txt絞り部膨張率 = make.box(QStringLiteral("txt絞り部膨張率"), KeyFilter::Unsigned);
+    txt配管内径 = make.box(QStringLiteral("txt配管内径"), KeyFilter::Unsigned);
+    txt配管線膨張率 = make.box(QStringLiteral("txt配管線膨張率"), KeyFilter::Unsigned);
+    txt設計差圧 = make.box(QStringLiteral("txt設計差圧"), KeyFilter::Unsigned);
+    txt絞り径 = make.box(QStringLiteral("txt絞り径"), KeyFilter::Unsigned);
 
     txt温度->setToolTip(QStringLiteral("蒸気の飽和温度はﾀﾞﾌﾞﾙｸﾘｯｸで入力できる"));
     for (SheetTextBox *b : {txt絞り部膨張率, txt配管内径, txt配管線膨張率})
         b->setToolTip(QStringLiteral("ﾀﾞﾌﾞﾙｸﾘｯｸで自動入力出来る"));
 
-    cbo絞り機構種類 = list(QStringLiteral("cbo絞り機構種類"), SheetComboBox::Keys::Locked);
-    cbo流体 = list(QStringLiteral("cbo流体"), SheetComboBox::Keys::Locked);
-    cbo流量単位L = list(QStringLiteral("cbo流量単位L"));
-    cbo流量単位G = list(QStringLiteral("cbo流量単位G"));
-    cbo流量単位S = list(QStringLiteral("cbo流量単位S"));
-    cbo圧力単位 = list(QStringLiteral("cbo圧力単位"));
-    cbo温度単位 = list(QStringLiteral("cbo温度単位"));
-    cbo密度単位L = list(QStringLiteral("cbo密度単位L"));
-    cbo密度単位G = list(QStringLiteral("cbo密度単位G"));
-    cbo密度単位S = list(QStringLiteral("cbo密度単位S"));
-    cbo粘性係数単位 = list(QStringLiteral("cbo粘性係数単位"));
-    cbo飽和水蒸気圧単位 = list(QStringLiteral("cbo飽和水蒸気圧単位"));
-    cbo設計差圧単位 = list(QStringLiteral("cbo設計差圧単位"));
-    cbo絞り部材質 = list(QStringLiteral("cbo絞り部材質"));
-    cbo配管呼称径 = list(QStringLiteral("cbo配管呼称径"));
-    cbo配管種類 = list(QStringLiteral("cbo配管種類"));
-    cboSchedule = list(QStringLiteral("cboSchedule"));
+    cbo絞り機構種類 = make.list(QStringLiteral("cbo絞り機構種類"), SheetComboBox::Keys::Locked);
+    cbo流体 = make.list(QStringLiteral("cbo流体"), SheetComboBox::Keys::Locked);
+    cbo流量単位L = make.list(QStringLiteral("cbo流量単位L"));
+    cbo流量単位G = make.list(QStringLiteral("cbo流量単位G"));
+    cbo流量単位S = make.list(QStringLiteral("cbo流量単位S"));
+    cbo圧力単位 = make.list(QStringLiteral("cbo圧力単位"));
+    cbo温度単位 = make.list(QStringLiteral("cbo温度単位"));
+    cbo密度単位L = make.list(QStringLiteral("cbo密度単位L"));
+    cbo密度単位G = make.list(QStringLiteral("cbo密度単位G"));
+    cbo密度単位S = make.list(QStringLiteral("cbo密度単位S"));
+    cbo粘性係数単位 = make.list(QStringLiteral("cbo粘性係数単位"));
+    cbo飽和水蒸気圧単位 = make.list(QStringLiteral("cbo飽和水蒸気圧単位"));
+    cbo設計差圧単位 = make.list(QStringLiteral("cbo設計差圧単位"));
+    cbo絞り部材質 = make.list(QStringLiteral("cbo絞り部材質"));
+    cbo配管呼称径 = make.list(QStringLiteral("cbo配管呼称径"));
+    cbo配管種類 = make.list(QStringLiteral("cbo配管種類"));
+    cboSchedule = make.list(QStringLiteral("cboSchedule"));
     cbo絞り機構種類->setMaxVisibleItems(20);
+    m_units = {cbo流量単位L, cbo流量単位G, cbo流量単位S, cbo圧力単位, cbo温度単位,
+               cbo密度単位L, cbo密度単位G, cbo密度単位S, cbo粘性係数単位, cbo飽和水蒸気圧単位};
 
     optWetBase = new QRadioButton(QStringLiteral("Wet Base"), this);
     optWetBase->setObjectName(QStringLiteral("optWetBase"));
@@ -238,51 +208,44 @@ void FrmOrifice::buildControls()
     cmdデータ消去->setObjectName(QStringLiteral("cmdデータ消去"));
     cmdデータ消去->setToolTip(QStringLiteral("入出力データの消去"));
 
-    lbl密度 = new ClickLabel(QStringLiteral("lbl密度"), QStringLiteral("密　　度"), this);
-    lbl粘性係数 = new ClickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘性係数"), this);
-    lbl偏差係数 = new ClickLabel(QStringLiteral("lbl偏差係数"), QStringLiteral("偏差係数 (Zf/Zn)"), this);
-    lbl比熱比 = new ClickLabel(QStringLiteral("lbl比熱比"), QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ指数"), this);
-    lbl飽和水蒸気圧 = new ClickLabel(QStringLiteral("lbl飽和水蒸気圧"), QStringLiteral("飽和水蒸気圧"), this);
+    lbl密度 = make.clickLabel(QStringLiteral("lbl密度"), QStringLiteral("密　　度"));
+    lbl粘性係数 = make.clickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘性係数"));
+    lbl偏差係数 = make.clickLabel(QStringLiteral("lbl偏差係数"), QStringLiteral("偏差係数 (Zf/Zn)"));
+    lbl比熱比 = make.clickLabel(QStringLiteral("lbl比熱比"), QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ指数"));
+    lbl飽和水蒸気圧 = make.clickLabel(QStringLiteral("lbl飽和水蒸気圧"), QStringLiteral("飽和水蒸気圧"));
     lblオリフィス線膨張係数 =
-        new ClickLabel(QStringLiteral("lblオリフィス線膨張係数"), QStringLiteral("絞り部線膨張係数"), this);
-    lbl配管線膨張係数 = new ClickLabel(QStringLiteral("lbl配管線膨張係数"), QStringLiteral("配管線膨張係数"), this);
-    lbl配管内径 = new ClickLabel(QStringLiteral("lbl配管内径"), QStringLiteral("配管内径"), this);
+        make.clickLabel(QStringLiteral("lblオリフィス線膨張係数"), QStringLiteral("絞り部線膨張係数"));
+    lbl配管線膨張係数 = make.clickLabel(QStringLiteral("lbl配管線膨張係数"), QStringLiteral("配管線膨張係数"));
+    lbl配管内径 = make.clickLabel(QStringLiteral("lbl配管内径"), QStringLiteral("配管内径"));
 
-    picタイトル枠 = new QWidget(this);
-    picタイトル枠->setObjectName(QStringLiteral("picタイトル枠"));
-    for (std::size_t i = 0; i < lblタイトル.size(); ++i) {
-        lblタイトル[i] = new QLabel(picタイトル枠);
-        lblタイトル[i]->setObjectName(QStringLiteral("lblタイトル_%1").arg(i));
-        lblタイトル[i]->setAlignment(Qt::AlignCenter);
-        QFont font = lblタイトル[i]->font();
-        font.setPointSizeF(font.pointSizeF() * 1.6);
-        font.setBold(true);
-        lblタイトル[i]->setFont(font);
-    }
-    lbl常用流量単位 = label(QStringLiteral("lbl常用流量単位"));
-    lbl設計差圧 = label(QStringLiteral("lbl設計差圧"), QStringLiteral("設計差圧"));
-    lbl絞り径 = label(QStringLiteral("lbl絞り径"), QStringLiteral("絞 り 径"));
-    lbl絞り径単位 = label(QStringLiteral("lbl絞り径単位"), QStringLiteral("mm"));
+    // The element type's title goes in when the sheet loads.
+    auto *band = new SheetTitleBand(QString(), QStringLiteral("lblタイトル_0"), QStringLiteral("lblタイトル_1"), this);
+    picタイトル枠 = band;
+    lblタイトル = {band->title(), band->shadow()};
+    lbl常用流量単位 = make.label(QStringLiteral("lbl常用流量単位"));
+    lbl設計差圧 = make.label(QStringLiteral("lbl設計差圧"), QStringLiteral("設計差圧"));
+    lbl絞り径 = make.label(QStringLiteral("lbl絞り径"), QStringLiteral("絞 り 径"));
+    lbl絞り径単位 = make.label(QStringLiteral("lbl絞り径単位"), QStringLiteral("mm"));
 
-    lblMaxReynolds = result(QStringLiteral("lblMaxReynolds"));
-    lblNorReynolds = result(QStringLiteral("lblNorReynolds"));
-    lbl流出係数R = result(QStringLiteral("lbl流出係数R"));
-    lbl流量係数R = result(QStringLiteral("lbl流量係数R"));
-    lbl膨張補正係数R = result(QStringLiteral("lbl膨張補正係数R"));
-    lbl表示β = result(QStringLiteral("lbl表示β"));
-    lbl絞り径結果 = label(QStringLiteral("lbl絞り径結果"), QStringLiteral("絞 り 径"));
-    lbl絞り径結果R = result(QStringLiteral("lbl絞り径結果R"));
-    lbl絞り径結果単位 = label(QStringLiteral("lbl絞り径結果単位"), QStringLiteral("mm"));
-    lbl差圧結果 = label(QStringLiteral("lbl差圧結果"), QStringLiteral("差    圧"));
-    lbl差圧結果R = result(QStringLiteral("lbl差圧結果R"));
-    lbl差圧結果単位 = label(QStringLiteral("lbl差圧結果単位"));
-    lbl永久圧損R = result(QStringLiteral("lbl永久圧損R"));
-    lbl永久圧損単位 = label(QStringLiteral("lbl永久圧損単位"));
-    lbl四分円半径R = result(QStringLiteral("lbl四分円半径R"));
-    lbl上流Tap位置 = result(QStringLiteral("lbl上流Tap位置"));
-    lbl下流Tap位置 = result(QStringLiteral("lbl下流Tap位置"));
-    lbl使用下限 = result(QStringLiteral("lbl使用下限"));
-    lbl使用上限 = result(QStringLiteral("lbl使用上限"));
+    lblMaxReynolds = make.result(QStringLiteral("lblMaxReynolds"));
+    lblNorReynolds = make.result(QStringLiteral("lblNorReynolds"));
+    lbl流出係数R = make.result(QStringLiteral("lbl流出係数R"));
+    lbl流量係数R = make.result(QStringLiteral("lbl流量係数R"));
+    lbl膨張補正係数R = make.result(QStringLiteral("lbl膨張補正係数R"));
+    lbl表示β = make.result(QStringLiteral("lbl表示β"));
+    lbl絞り径結果 = make.label(QStringLiteral("lbl絞り径結果"), QStringLiteral("絞 り 径"));
+    lbl絞り径結果R = make.result(QStringLiteral("lbl絞り径結果R"));
+    lbl絞り径結果単位 = make.label(QStringLiteral("lbl絞り径結果単位"), QStringLiteral("mm"));
+    lbl差圧結果 = make.label(QStringLiteral("lbl差圧結果"), QStringLiteral("差    圧"));
+    lbl差圧結果R = make.result(QStringLiteral("lbl差圧結果R"));
+    lbl差圧結果単位 = make.label(QStringLiteral("lbl差圧結果単位"));
+    lbl永久圧損R = make.result(QStringLiteral("lbl永久圧損R"));
+    lbl永久圧損単位 = make.label(QStringLiteral("lbl永久圧損単位"));
+    lbl四分円半径R = make.result(QStringLiteral("lbl四分円半径R"));
+    lbl上流Tap位置 = make.result(QStringLiteral("lbl上流Tap位置"));
+    lbl下流Tap位置 = make.result(QStringLiteral("lbl下流Tap位置"));
+    lbl使用下限 = make.result(QStringLiteral("lbl使用下限"));
+    lbl使用上限 = make.result(QStringLiteral("lbl使用上限"));
 }
 
 void FrmOrifice::layOutControls()
@@ -293,15 +256,6 @@ void FrmOrifice::layOutControls()
             l->setObjectName(name);
         return l;
     };
-
-    // Title strip.
-    auto *titleLayout = new QGridLayout(picタイトル枠);
-    titleLayout->setContentsMargins(8, 6, 8, 6);
-    titleLayout->addWidget(lblタイトル[1], 0, 0);
-    titleLayout->addWidget(lblタイトル[0], 0, 0);
-    lblタイトル[1]->setContentsMargins(2, 2, 0, 0);
-    picタイトル枠->setAutoFillBackground(true);
-    lblタイトル[0]->setAutoFillBackground(false);
 
     // Inputs: caption, box, unit.
     auto *inputs = new QGroupBox(QStringLiteral("入力データ"), this);
@@ -542,13 +496,6 @@ void FrmOrifice::connectHandlers()
 
 void FrmOrifice::Form_Load()
 {
-    QPalette title = picタイトル枠->palette();
-    title.setColor(QPalette::Window, ColorFromBgr(kTitleBackColor));
-    picタイトル枠->setPalette(title);
-    QPalette shadow = lblタイトル[1]->palette();
-    shadow.setColor(QPalette::WindowText, Qt::white);
-    lblタイトル[1]->setPalette(shadow);
-
     for (std::int16_t i = 0; i <= ElementType::Last; ++i)
         SheetElementNames[std::size_t(i)] = SheetElementName(i);
 
@@ -559,23 +506,9 @@ void FrmOrifice::Form_Load()
     cbo流体->select(0);
     gFluidPhase = kPhaseLiquid;
 
-    const std::pair<SheetComboBox *, QStringList> units[] = {
-        {cbo流量単位L, ListItems(gFlowUnitsLiquid)},
-        {cbo流量単位G, ListItems(gFlowUnitsGas)},
-        {cbo流量単位S, {QStringLiteral("kg/h"), QStringLiteral("t/h")}},
-        {cbo圧力単位, ListItems(gPressUnits)},
-        {cbo温度単位, ListItems(gTempUnits)},
-        {cbo密度単位L, {QStringLiteral("kg/m3"), QStringLiteral("G")}},
-        {cbo密度単位G, ListItems(gDensUnitsGas)},
-        {cbo密度単位S, {QStringLiteral("kg/m3")}},
-        {cbo粘性係数単位, ListItems(gViscUnits)},
-        {cbo飽和水蒸気圧単位, ListItems(gVapPressUnits)},
-        {cbo設計差圧単位, ListItems(gDiffPressUnits)},
-    };
-    for (const auto &[combo, items] : units) {
-        combo->setItems(items);
-        combo->select(0);
-    }
+    m_units.fill();
+    cbo設計差圧単位->setItems(ListItems(gDiffPressUnits));
+    cbo設計差圧単位->select(0);
 
     cbo絞り部材質->setItems(ListItems(gMaterialName));
     QStringList sizes;
@@ -619,31 +552,14 @@ void FrmOrifice::Form_Activate()
     gFluidPhase = std::int16_t(cbo流体->currentIndex());
     takeConditionsFromBoxes();
     RegisterFluidPickerClient(kDPFlowType, this);
-    if (Hooks().activated)
-        Hooks().activated(kOrificeFormName, kDPFlowType);
+    RunHook(Hooks().activated, kOrificeFormName, kDPFlowType);
 }
 
 void FrmOrifice::Form_Unload()
 {
     UnregisterFluidPickerClient(this);
     gCalcType.clear();
-    if (Hooks().unloaded)
-        Hooks().unloaded(kDPFlowType);
-}
-
-void FrmOrifice::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // Inside the main window the hosting sub-window reports the activation;
-    // as a window of its own the sheet does.
-    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
-        Form_Activate();
-}
-
-void FrmOrifice::closeEvent(QCloseEvent *event)
-{
-    Form_Unload();
-    QWidget::closeEvent(event);
+    RunHook(Hooks().unloaded, kDPFlowType);
 }
 
 // ---------------------------------------------------------------------------
@@ -662,42 +578,6 @@ void FrmOrifice::SetOrificeSheetTitle()
         return;
     for (QLabel *label : lblタイトル)
         label->setText(title);
-}
-
-SheetComboBox *FrmOrifice::flowUnitList(int phase) const
-{
-    switch (phase) {
-    case kPhaseLiquid:
-        return cbo流量単位L;
-    case kPhaseGas:
-        return cbo流量単位G;
-    case kPhaseSteam:
-        return cbo流量単位S;
-    default:
-        return nullptr;
-    }
-}
-
-SheetComboBox *FrmOrifice::densityUnitList(int phase) const
-{
-    switch (phase) {
-    case kPhaseLiquid:
-        return cbo密度単位L;
-    case kPhaseGas:
-        return cbo密度単位G;
-    case kPhaseSteam:
-        return cbo密度単位S;
-    default:
-        return nullptr;
-    }
-}
-
-void FrmOrifice::setBoxEnabled(SheetTextBox *box, bool enabled)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, ColorFromBgr(enabled ? kWhiteColor : kButtonFaceColor));
-    box->setPalette(palette);
-    box->setEnabled(enabled);
 }
 
 void FrmOrifice::setDensities(BlockNumber densityIn, BlockNumber densityOp)
@@ -727,17 +607,16 @@ void FrmOrifice::cbo流体_Click()
         txt比熱比->clear();
     arrangeForPhase(phase);
 
-    if (Hooks().phaseChanged)
-        Hooks().phaseChanged(std::int16_t(phase));
+    RunHook(Hooks().phaseChanged, std::int16_t(phase));
     ClearOrificeResults();
 }
 
 void FrmOrifice::arrangeForPhase(int phase)
 {
     const bool gas = phase == kPhaseGas;
-    setBoxEnabled(txt相対湿度, gas);
-    setBoxEnabled(txt偏差係数, gas);
-    setBoxEnabled(txt比熱比, phase == kPhaseGas || phase == kPhaseSteam);
+    SetBoxEnabled(txt相対湿度, gas);
+    SetBoxEnabled(txt偏差係数, gas);
+    SetBoxEnabled(txt比熱比, phase == kPhaseGas || phase == kPhaseSteam);
     for (int p = kPhaseLiquid; p <= kPhaseSteam; ++p) {
         flowUnitList(p)->setVisible(p == phase);
         densityUnitList(p)->setVisible(p == phase);
@@ -756,7 +635,7 @@ bool FrmOrifice::showHumidityControls()
     const bool humid = (value.isEmpty() || value.value() != 0.0) && cbo流体->currentIndex() == kPhaseGas;
     optWetBase->setVisible(humid);
     optDryBase->setVisible(humid);
-    setBoxEnabled(txt飽和水蒸気圧, humid);
+    SetBoxEnabled(txt飽和水蒸気圧, humid);
     return humid;
 }
 
@@ -960,8 +839,7 @@ void FrmOrifice::cbo配管種類_Click()
 
 void FrmOrifice::showFluidPicker()
 {
-    if (Hooks().showFluidPicker)
-        Hooks().showFluidPicker();
+    RunHook(Hooks().showFluidPicker);
 }
 
 void FrmOrifice::txt温度_DblClick()
@@ -969,7 +847,7 @@ void FrmOrifice::txt温度_DblClick()
     if (cbo流体->currentIndex() != kPhaseSteam)
         return;
     RunEstimation([this] {
-        txt温度->setText(OptionalText(SaturationTemperatureIn(cbo温度単位->currentIndex())));
+        txt温度->setText(OptionalNumberText(SaturationTemperatureIn(cbo温度単位->currentIndex())));
     });
 }
 
@@ -994,14 +872,7 @@ void FrmOrifice::txt粘性係数_DblClick()
         showFluidPicker();
         return;
     }
-    RunEstimation([this] {
-        if (!SteamWarmEnough(QStringLiteral("蒸気粘性係数推算")))
-            return;
-        if (cbo粘性係数単位->currentIndex() == 2)
-            cbo粘性係数単位->select(1);
-        gViscosity = SteamViscosity();
-        txt粘性係数->setText(PlainNumberText(gViscosity.value()));
-    });
+    RunEstimation([this] { FillSteamViscosity(txt粘性係数, cbo粘性係数単位); });
 }
 
 void FrmOrifice::txt偏差係数_DblClick()
@@ -1015,17 +886,12 @@ void FrmOrifice::txt比熱比_DblClick()
     if (gFluidPhase == kPhaseGas)
         showFluidPicker();
     else if (gFluidPhase == kPhaseSteam)
-        RunEstimation([this] { txt比熱比->setText(OptionalText(SteamKappa())); });
+        RunEstimation([this] { txt比熱比->setText(OptionalNumberText(SteamKappa())); });
 }
 
 void FrmOrifice::txt飽和水蒸気圧_DblClick()
 {
-    RunEstimation([this] {
-        if (txt相対湿度->text().isEmpty())
-            txt飽和水蒸気圧->clear();
-        else
-            txt飽和水蒸気圧->setText(OptionalText(SatWaterVapourPressure()));
-    });
+    RunEstimation([this] { FillWaterVapourPressure(txt相対湿度, txt飽和水蒸気圧); });
 }
 
 void FrmOrifice::estimateExpansion(SheetComboBox *materials, SheetTextBox *box, const QString &notRegistered)
@@ -1041,7 +907,7 @@ void FrmOrifice::estimateExpansion(SheetComboBox *materials, SheetTextBox *box, 
         box->clear();
         return;
     }
-    RunEstimation([&] { box->setText(OptionalText(EstMaterialExpansion(i))); });
+    RunEstimation([&] { box->setText(OptionalNumberText(EstMaterialExpansion(i))); });
 }
 
 void FrmOrifice::txt絞り部膨張率_DblClick()

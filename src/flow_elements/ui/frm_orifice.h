@@ -9,7 +9,10 @@
 #include "common/bounded_array.h"
 #include "properties/fluid_picker_client.h"
 #include "properties/process_conditions.h"
+#include "sheet_kit/process_boxes.h"
 #include "sheet_kit/sheet_controls.h"
+#include "sheet_kit/sheet_hooks.h"
+#include "sheet_kit/sheet_window.h"
 #include "shell/calc_form.h"
 
 #include <QString>
@@ -40,18 +43,13 @@ extern QString gExtrapolationNote;
 // What the sheet needs of the main window and the fluid picker, beyond
 // gCalcType and gActiveFormName, which it sets itself. Every member may be
 // left empty.
-struct OrificeSheetHooks {
+struct OrificeSheetHooks : FluidSheetHooks {
     // The sheet became the active window (after gActiveFormName and
     // gCalcType were set): the print commands on, the hard copy off.
     std::function<void(const QString &formName, const QString &calcType)> activated;
     // The sheet is closing (gCalcType already emptied): its menu item and
     // toolbar button enabled again, the fluid picker closed.
     std::function<void(const QString &calcType)> unloaded;
-    // Opens the fluid picker for a property box.
-    std::function<void()> showFluidPicker;
-    // The phase changed to liquid or gas: the picker lists that phase's
-    // fluids; to steam: the picker closes.
-    std::function<void(std::int16_t phase)> phaseChanged;
 };
 void SetOrificeSheetHooks(OrificeSheetHooks hooks);
 const OrificeSheetHooks &OrificeSheetHooksInUse();
@@ -64,7 +62,7 @@ void RegisterOrificeForm(std::function<void()> activate);
 class FrmOrifice;
 FrmOrifice *OrificeFormInstance();
 
-class FrmOrifice : public QWidget, public CalcForm, public FluidPickerClient
+class FrmOrifice : public SheetWindow, public CalcForm, public FluidPickerClient
 {
     Q_OBJECT
 public:
@@ -108,7 +106,7 @@ public:
     void PrintOrifice(PrintTarget &target) const;
 
     // The sheet became active (also called by the window that hosts it).
-    void Form_Activate();
+    void Form_Activate() override;
 
     // Handlers and procedures of the calculation.
     void cmd計算_Click();
@@ -205,16 +203,12 @@ public:
     QLabel *lbl使用下限 = nullptr;
     QLabel *lbl使用上限 = nullptr;
 
-protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void buildControls();
     void layOutControls();
     void connectHandlers();
     void Form_Load();
-    void Form_Unload();
+    void Form_Unload() override;
 
     // List handlers.
     void cbo絞り機構種類_Click();
@@ -264,9 +258,8 @@ private:
     // A nozzle or venturi tube needs κ above 1 for a gas or steam.
     bool KappaFitsTheElement(const struct OrificeInputs &in);
     void showFluidPicker();
-    SheetComboBox *flowUnitList(int phase) const;
-    SheetComboBox *densityUnitList(int phase) const;
-    void setBoxEnabled(SheetTextBox *box, bool enabled);
+    SheetComboBox *flowUnitList(int phase) const { return m_units.flowUnits(phase); }
+    SheetComboBox *densityUnitList(int phase) const { return m_units.densityUnits(phase); }
     void setDensities(BlockNumber densityIn, BlockNumber densityOp);
     // Each converts one box into the shared block, leaving the results.
     void takePressureFromBox();
@@ -301,6 +294,8 @@ private:
     // Column widths of the input grid that no phase changes.
     void fixInputColumns();
 
+    // The unit lists of the process conditions.
+    ProcessUnitLists m_units;
     QGridLayout *m_inputGrid = nullptr;
     QButtonGroup *m_basisGroup = nullptr;
     QButtonGroup *m_modeGroup = nullptr;

@@ -12,11 +12,6 @@
 
 namespace {
 
-QString PositionText(const QComboBox *combo)
-{
-    return QString::number(combo->currentIndex());
-}
-
 QString NumberFieldText(BlockNumber value)
 {
     return value.isEmpty() ? QString() : PlainNumberText(value.value());
@@ -38,25 +33,25 @@ void FrmOrifice::addOrifice(Array2<QString> &table, std::int16_t row) const
 
     field(TagNo) = txtTagNo->text();
     field(Service) = txt用途->text();
-    field(ElementTypeIdx) = PositionText(cbo絞り機構種類);
-    field(PhaseIdx) = PositionText(cbo流体);
+    field(ElementTypeIdx) = ListPositionText(cbo絞り機構種類);
+    field(PhaseIdx) = ListPositionText(cbo流体);
     field(ScaleFlow) = txt目盛流量->text();
     if (const SheetComboBox *units = flowUnitList(phase))
-        field(FlowUnitIdx) = PositionText(units);
+        field(FlowUnitIdx) = ListPositionText(units);
     field(NormalFlow) = txt常用流量->text();
     field(Pressure) = txt圧力->text();
-    field(PressureUnitIdx) = PositionText(cbo圧力単位);
+    field(PressureUnitIdx) = ListPositionText(cbo圧力単位);
     field(Temperature) = txt温度->text();
-    field(TempUnitIdx) = PositionText(cbo温度単位);
+    field(TempUnitIdx) = ListPositionText(cbo温度単位);
     field(Density) = txt密度->text();
     if (const SheetComboBox *units = densityUnitList(phase))
-        field(DensityUnitIdx) = PositionText(units);
+        field(DensityUnitIdx) = ListPositionText(units);
     field(Viscosity) = txt粘性係数->text();
-    field(ViscosityUnitIdx) = PositionText(cbo粘性係数単位);
+    field(ViscosityUnitIdx) = ListPositionText(cbo粘性係数単位);
     field(RelHumidity) = txt相対湿度->text();
     field(WetBase) = optWetBase->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
     field(VapourPressure) = txt飽和水蒸気圧->text();
-    field(VapourPressUnitIdx) = PositionText(cbo飽和水蒸気圧単位);
+    field(VapourPressUnitIdx) = ListPositionText(cbo飽和水蒸気圧単位);
     field(Compressibility) = txt偏差係数->text();
     field(IsentropicExp) = txt比熱比->text();
     field(BoreMaterial) = cbo絞り部材質->currentText();
@@ -67,7 +62,7 @@ void FrmOrifice::addOrifice(Array2<QString> &table, std::int16_t row) const
     field(PipeID) = txt配管内径->text();
     field(PipeExpansion) = txt配管線膨張率->text();
     field(DesignDP) = txt設計差圧->text();
-    field(DPUnitIdx) = PositionText(cbo設計差圧単位);
+    field(DPUnitIdx) = ListPositionText(cbo設計差圧単位);
     field(Bore) = txt絞り径->text();
     field(Unused31) = QString();
     field(ReMax) = lblMaxReynolds->text();
@@ -198,8 +193,8 @@ void FrmOrifice::GetOrifice(Array2<QString> &table, std::int16_t row)
     arrangeForPhase(phase);
     showDiffPressUnit();
     takeConditionsFromBoxes();
-    if (OrificeSheetHooksInUse().phaseChanged && phase >= kPhaseLiquid && phase <= kPhaseSteam)
-        OrificeSheetHooksInUse().phaseChanged(std::int16_t(phase));
+    if (phase >= kPhaseLiquid && phase <= kPhaseSteam)
+        RunHook(OrificeSheetHooksInUse().phaseChanged, std::int16_t(phase));
 
     // The results as stored, the captions rebuilt from the inputs.
     ClearOrificeResults();

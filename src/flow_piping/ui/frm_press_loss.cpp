@@ -9,15 +9,17 @@
 #include "properties/unit_convert.h"
 #include "sheet_kit/box_appearance.h"
 #include "sheet_kit/box_values.h"
+#include "sheet_kit/named_boxes.h"
 #include "sheet_kit/pipe_inner_diameter.h"
 #include "sheet_kit/process_boxes.h"
 #include "sheet_kit/sheet_actions.h"
+#include "sheet_kit/sheet_control_factory.h"
 #include "sheet_kit/sheet_look.h"
+#include "sheet_kit/sheet_steps.h"
 #include "sheet_kit/steam_estimations.h"
 #include "shell/shell_state.h"
 #include "shell/ui/sheet_activation.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -91,7 +93,7 @@ void InletShapeBox::mousePressEvent(QMouseEvent *event)
 // The sheet
 
 FrmPressLoss::FrmPressLoss(QWidget *parent)
-    : QWidget(parent)
+    : SheetWindow(parent)
 {
     setObjectName(kPressLossFormName);
     setWindowTitle(QStringLiteral("Pressure Loss Calculation"));
@@ -127,12 +129,7 @@ void FrmPressLoss::registerWithPickers()
 
 void FrmPressLoss::setPropertyText(const QString &boxName, const QString &text)
 {
-    for (SheetTextBox *box : {txt密度, txt粘性係数, txt偏差係数, txt飽和水蒸気圧}) {
-        if (box->objectName() == boxName) {
-            box->setText(text);
-            return;
-        }
-    }
+    SetNamedBoxText({txt密度, txt粘性係数, txt偏差係数, txt飽和水蒸気圧}, boxName, text);
 }
 
 QString FrmPressLoss::relativeHumidityText() const
@@ -166,42 +163,27 @@ QString FrmPressLoss::pickerBoxText(const QString &boxName) const
 
 void FrmPressLoss::buildControls()
 {
-    auto box = [this](const QString &name, KeyFilter filter) { return new SheetTextBox(name, filter, this); };
-    auto list = [this](const QString &name) { return new SheetComboBox(name, SheetComboBox::Keys::Pass, this); };
-    auto result = [this](const QString &name) {
-        auto *l = new QLabel(this);
-        l->setObjectName(name);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setMinimumWidth(96);
-        return l;
-    };
-    auto label = [this](const QString &name, const QString &caption) {
-        auto *l = new QLabel(caption, this);
-        l->setObjectName(name);
-        return l;
-    };
+    const SheetControlFactory make(this, 96);
 
     txtTagNo = new TagNoBox(QStringLiteral("txtTagNo"), kTagNoBytes, this);
-    txt用途 = box(QStringLiteral("txt用途"), KeyFilter::AnyKey);
-    txt流量 = box(QStringLiteral("txt流量"), KeyFilter::Unsigned);
-    txt圧力 = box(QStringLiteral("txt圧力"), KeyFilter::Signed);
-    txt温度 = box(QStringLiteral("txt温度"), KeyFilter::Signed);
-    txt密度 = box(QStringLiteral("txt密度"), KeyFilter::Unsigned);
-    txt粘性係数 = box(QStringLiteral("txt粘性係数"), KeyFilter::Unsigned);
-    txt相対湿度 = box(QStringLiteral("txt相対湿度"), KeyFilter::Unsigned);
-    txt飽和水蒸気圧 = box(QStringLiteral("txt飽和水蒸気圧"), KeyFilter::Unsigned);
-    txt偏差係数 = box(QStringLiteral("txt偏差係数"), KeyFilter::Unsigned);
-    txt配管内径 = box(QStringLiteral("txt配管内径"), KeyFilter::Unsigned);
-    txtPipeRoughness = box(QStringLiteral("txtPipeRoughness"), KeyFilter::Unsigned);
-    txtPipeLength = box(QStringLiteral("txtPipeLength"), KeyFilter::Unsigned);
+    txt用途 = make.box(QStringLiteral("txt用途"), KeyFilter::AnyKey);
+    txt流量 = make.box(QStringLiteral("txt流量"), KeyFilter::Unsigned);
+    txt圧力 = make.box(QStringLiteral("txt圧力"), KeyFilter::Signed);
+    txt温度 = make.box(QStringLiteral("txt温度"), KeyFilter::Signed);
+    txt密度 = make.box(QStringLiteral("txt密度"), KeyFilter::Unsigned);
+    txt粘性係数 = make.box(QStringLiteral("txt粘性係数"), KeyFilter::Unsigned);
+    txt相対湿度 = make.box(QStringLiteral("txt相対湿度"), KeyFilter::Unsigned);
+    txt飽和水蒸気圧 = make.box(QStringLiteral("txt飽和水蒸気圧"), KeyFilter::Unsigned);
+    txt偏差係数 = make.box(QStringLiteral("txt偏差係数"), KeyFilter::Unsigned);
+    txt配管内径 = make.box(QStringLiteral("txt配管内径"), KeyFilter::Unsigned);
+    txtPipeRoughness = make.box(QStringLiteral("txtPipeRoughness"), KeyFilter::Unsigned);
+    txtPipeLength = make.box(QStringLiteral("txtPipeLength"), KeyFilter::Unsigned);
     for (std::size_t i = 0; i < txt付属品数.size(); ++i)
-        txt付属品数[i] = box(QStringLiteral("txt付属品数_%1").arg(i), KeyFilter::Unsigned);
+        txt付属品数[i] = make.box(QStringLiteral("txt付属品数_%1").arg(i), KeyFilter::Unsigned);
     txtInletType = new InletShapeBox(QStringLiteral("txtInletType"), this);
     for (std::size_t k = 0; k < 2; ++k) {
-        txt管径比率[k] = box(QStringLiteral("txt管径比率_%1").arg(k), KeyFilter::Unsigned);
-        txt円錐角度[k] = box(QStringLiteral("txt円錐角度_%1").arg(k), KeyFilter::Unsigned);
+        txt管径比率[k] = make.box(QStringLiteral("txt管径比率_%1").arg(k), KeyFilter::Unsigned);
+        txt円錐角度[k] = make.box(QStringLiteral("txt円錐角度_%1").arg(k), KeyFilter::Unsigned);
     }
 
     txt温度->setToolTip(QStringLiteral("ｽﾁｰﾑの飽和温度はﾀﾞﾌﾞﾙｸﾘｯｸでも入力できる"));
@@ -217,19 +199,19 @@ void FrmPressLoss::buildControls()
     txt管径比率[1]->setText(QStringLiteral("1"));
     txt円錐角度[1]->setText(QStringLiteral("0"));
 
-    cbo流体 = list(QStringLiteral("cbo流体"));
-    cbo流量単位L = list(QStringLiteral("cbo流量単位L"));
-    cbo流量単位G = list(QStringLiteral("cbo流量単位G"));
-    cbo流量単位S = list(QStringLiteral("cbo流量単位S"));
-    cbo圧力単位 = list(QStringLiteral("cbo圧力単位"));
-    cbo温度単位 = list(QStringLiteral("cbo温度単位"));
-    cbo密度単位L = list(QStringLiteral("cbo密度単位L"));
-    cbo密度単位G = list(QStringLiteral("cbo密度単位G"));
-    cbo密度単位S = list(QStringLiteral("cbo密度単位S"));
-    cbo粘性係数単位 = list(QStringLiteral("cbo粘性係数単位"));
-    cbo飽和水蒸気圧単位 = list(QStringLiteral("cbo飽和水蒸気圧単位"));
-    cbo配管呼称径 = list(QStringLiteral("cbo配管呼称径"));
-    cboSchedule = list(QStringLiteral("cboSchedule"));
+    cbo流体 = make.list(QStringLiteral("cbo流体"));
+    cbo流量単位L = make.list(QStringLiteral("cbo流量単位L"));
+    cbo流量単位G = make.list(QStringLiteral("cbo流量単位G"));
+    cbo流量単位S = make.list(QStringLiteral("cbo流量単位S"));
+    cbo圧力単位 = make.list(QStringLiteral("cbo圧力単位"));
+    cbo温度単位 = make.list(QStringLiteral("cbo温度単位"));
+    cbo密度単位L = make.list(QStringLiteral("cbo密度単位L"));
+    cbo密度単位G = make.list(QStringLiteral("cbo密度単位G"));
+    cbo密度単位S = make.list(QStringLiteral("cbo密度単位S"));
+    cbo粘性係数単位 = make.list(QStringLiteral("cbo粘性係数単位"));
+    cbo飽和水蒸気圧単位 = make.list(QStringLiteral("cbo飽和水蒸気圧単位"));
+    cbo配管呼称径 = make.list(QStringLiteral("cbo配管呼称径"));
+    cboSchedule = make.list(QStringLiteral("cboSchedule"));
     cbo配管呼称径->setMaxVisibleItems(20);
     cboSchedule->setMaxVisibleItems(20);
     m_units = {cbo流量単位L, cbo流量単位G, cbo流量単位S, cbo圧力単位, cbo温度単位,
@@ -242,12 +224,12 @@ void FrmPressLoss::buildControls()
     cmdInitialize->setObjectName(QStringLiteral("cmdInitialize"));
     cmdInitialize->setToolTip(QStringLiteral("入出力データの消去"));
 
-    lbl密度 = new ClickLabel(QStringLiteral("lbl密度"), QStringLiteral("密  度（比 重)"), this);
-    lbl粘性係数 = new ClickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘  性  係  数"), this);
-    lbl飽和水蒸気圧 = new ClickLabel(QStringLiteral("lbl飽和水蒸気圧"), QStringLiteral("飽和水蒸気圧"), this);
-    lbl偏差係数 = new ClickLabel(QStringLiteral("lbl偏差係数"), QStringLiteral("偏  差  係  数"), this);
-    Label9 = new ClickLabel(QStringLiteral("Label9"), QStringLiteral("配管内面粗さε"), this);
-    Label29 = new ClickLabel(QStringLiteral("Label29"), QStringLiteral("流入部　配管形状"), this);
+    lbl密度 = make.clickLabel(QStringLiteral("lbl密度"), QStringLiteral("密  度（比 重)"));
+    lbl粘性係数 = make.clickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘  性  係  数"));
+    lbl飽和水蒸気圧 = make.clickLabel(QStringLiteral("lbl飽和水蒸気圧"), QStringLiteral("飽和水蒸気圧"));
+    lbl偏差係数 = make.clickLabel(QStringLiteral("lbl偏差係数"), QStringLiteral("偏  差  係  数"));
+    Label9 = make.clickLabel(QStringLiteral("Label9"), QStringLiteral("配管内面粗さε"));
+    Label29 = make.clickLabel(QStringLiteral("Label29"), QStringLiteral("流入部　配管形状"));
     Label29->setToolTip(QStringLiteral("クリックで形状選択"));
     for (ClickLabel *l : {lbl密度, lbl粘性係数, lbl飽和水蒸気圧, lbl偏差係数, Label9, Label29})
         l->setCursor(Qt::PointingHandCursor);
@@ -257,34 +239,34 @@ void FrmPressLoss::buildControls()
     picタイトル枠 = band;
     Label1 = {band->title(), band->shadow()};
     for (std::size_t i = 0; i < Label16.size(); ++i)
-        Label16[i] = label(QStringLiteral("Label16_%1").arg(i), QString());
+        Label16[i] = make.label(QStringLiteral("Label16_%1").arg(i), QString());
 
-    Image2 = label(QStringLiteral("Image2"), QString());
+    Image2 = make.label(QStringLiteral("Image2"), QString());
     Image2->setFixedSize(120, 120);
     Image2->setScaledContents(true);
     Image2->setFrameShape(QFrame::Box);
-    lblAngle = label(QStringLiteral("lblAngle"), QStringLiteral("θ"));
+    lblAngle = make.label(QStringLiteral("lblAngle"), QStringLiteral("θ"));
     lblAngle->setParent(Image2);
     lblAngle->move(58, 18); // above the cone of the reducer
     picPipeRun = new PipeRunDrawing(this);
     for (int shape = 0; shape < int(imgInletStyle.size()); ++shape)
         imgInletStyle[std::size_t(shape)] = PressLossInletPicture(shape);
 
-    lblRefRoughness = result(QStringLiteral("lblRefRoughness"));
-    lblレイノルズ数 = result(QStringLiteral("lblレイノルズ数"));
-    lblVelosityIn = result(QStringLiteral("lblVelosityIn"));
-    lblVelosityOut = result(QStringLiteral("lblVelosityOut"));
-    lblζin = result(QStringLiteral("lblζin"));
-    lblζout = result(QStringLiteral("lblζout"));
+    lblRefRoughness = make.result(QStringLiteral("lblRefRoughness"));
+    lblレイノルズ数 = make.result(QStringLiteral("lblレイノルズ数"));
+    lblVelosityIn = make.result(QStringLiteral("lblVelosityIn"));
+    lblVelosityOut = make.result(QStringLiteral("lblVelosityOut"));
+    lblζin = make.result(QStringLiteral("lblζin"));
+    lblζout = make.result(QStringLiteral("lblζout"));
     for (std::size_t k = 0; k < 2; ++k)
-        lblTerminalLoss[k] = result(QStringLiteral("lblTerminalLoss_%1").arg(k));
-    lblλ = result(QStringLiteral("lblλ"));
-    lblAccessoryζ = result(QStringLiteral("lblAccessoryζ"));
-    lblPressLoss = result(QStringLiteral("lblPressLoss"));
+        lblTerminalLoss[k] = make.result(QStringLiteral("lblTerminalLoss_%1").arg(k));
+    lblλ = make.result(QStringLiteral("lblλ"));
+    lblAccessoryζ = make.result(QStringLiteral("lblAccessoryζ"));
+    lblPressLoss = make.result(QStringLiteral("lblPressLoss"));
     const std::array<QString, 5> unitCaptions = {QStringLiteral("kg/cm2"), QStringLiteral("kg/cm2"),
                                                  QStringLiteral("m/s"), QStringLiteral("単位"), QString()};
     for (std::size_t i = 0; i < lblLossUnit.size(); ++i)
-        lblLossUnit[i] = label(QStringLiteral("lblLossUnit_%1").arg(i), unitCaptions[i]);
+        lblLossUnit[i] = make.label(QStringLiteral("lblLossUnit_%1").arg(i), unitCaptions[i]);
 }
 
 void FrmPressLoss::layOutControls()
@@ -528,21 +510,6 @@ void FrmPressLoss::Form_Unload()
     CloseFluidPicker();
 }
 
-void FrmPressLoss::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // Inside the main window the hosting sub-window reports the activation;
-    // as a window of its own the sheet does.
-    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
-        Form_Activate();
-}
-
-void FrmPressLoss::closeEvent(QCloseEvent *event)
-{
-    Form_Unload();
-    QWidget::closeEvent(event);
-}
-
 bool FrmPressLoss::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Label29 && event->type() == QEvent::MouseButtonPress) {
@@ -768,7 +735,7 @@ void FrmPressLoss::txt温度_DblClick()
         return;
     RunEstimation([this, unit] {
         const std::optional<double> t = SaturationTemperatureIn(unit);
-        txt温度->setText(t ? PlainNumberText(*t) : QString());
+        txt温度->setText(OptionalNumberText(t));
     });
 }
 
@@ -778,12 +745,7 @@ void FrmPressLoss::txt密度_DblClick()
         ShowFluidPicker();
         return;
     }
-    RunEstimation([this] {
-        if (!SteamWarmEnough(QStringLiteral("蒸気密度推算")))
-            return;
-        gDensityIn = SteamDensity();
-        txt密度->setText(PlainNumberText(gDensityIn.value()));
-    });
+    RunEstimation([this] { FillSteamDensity(txt密度); });
 }
 
 void FrmPressLoss::txt粘性係数_DblClick()
@@ -792,26 +754,12 @@ void FrmPressLoss::txt粘性係数_DblClick()
         ShowFluidPicker();
         return;
     }
-    RunEstimation([this] {
-        if (!SteamWarmEnough(QStringLiteral("蒸気粘性係数推算")))
-            return;
-        if (cbo粘性係数単位->currentIndex() == 2)
-            cbo粘性係数単位->select(1);
-        gViscosity = SteamViscosity();
-        txt粘性係数->setText(PlainNumberText(gViscosity.value()));
-    });
+    RunEstimation([this] { FillSteamViscosity(txt粘性係数, cbo粘性係数単位); });
 }
 
 void FrmPressLoss::txt飽和水蒸気圧_DblClick()
 {
-    RunEstimation([this] {
-        if (txt相対湿度->text().isEmpty()) {
-            txt飽和水蒸気圧->clear();
-            return;
-        }
-        const std::optional<double> pressure = SatWaterVapourPressure();
-        txt飽和水蒸気圧->setText(pressure ? PlainNumberText(*pressure) : QString());
-    });
+    RunEstimation([this] { FillWaterVapourPressure(txt相対湿度, txt飽和水蒸気圧); });
 }
 
 void FrmPressLoss::txt偏差係数_DblClick()

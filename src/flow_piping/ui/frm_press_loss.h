@@ -16,6 +16,7 @@
 #include "properties/picker_client.h"
 #include "sheet_kit/process_boxes.h"
 #include "sheet_kit/sheet_controls.h"
+#include "sheet_kit/sheet_window.h"
 #include "shell/calc_form.h"
 
 #include <QImage>
@@ -46,7 +47,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 };
 
-class FrmPressLoss : public QWidget, public CalcForm, public FluidPickerClient, public PickerClient
+class FrmPressLoss : public SheetWindow, public CalcForm, public FluidPickerClient, public PickerClient
 {
     Q_OBJECT
 public:
@@ -90,7 +91,7 @@ public:
     void PrintPressLoss(PrintTarget &target) const;
 
     // The sheet became active (also called by the window that hosts it).
-    void Form_Activate();
+    void Form_Activate() override;
 
     void cmd計算_Click();
     void cmdInitialize_Click();
@@ -165,8 +166,6 @@ public:
     std::array<QLabel *, 5> lblLossUnit {};
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -174,7 +173,7 @@ private:
     void layOutControls();
     void connectHandlers();
     void Form_Load();
-    void Form_Unload();
+    void Form_Unload() override;
     void registerWithPickers();
 
     // Lists.

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString PositionText(const QComboBox *combo)
-{
-    return QString::number(combo->currentIndex());
-}
-
 // A stored list position: the leading number as a 16-bit whole number
 // (halves to even); an empty text is 0, -1 is no entry. A text that starts
 // with no number, a number beyond 16 bits and a position the list does not
@@ -48,22 +43,22 @@ void FrmPressLoss::addPressLoss(Array2<QString> &table, std::int16_t row) const
 
     field(TagNo) = txtTagNo->text();
     field(Service) = txt用途->text();
-    field(PhaseIdx) = PositionText(cbo流体);
+    field(PhaseIdx) = ListPositionText(cbo流体);
     field(Flow) = txt流量->text();
     if (const SheetComboBox *units = flowUnitList(phase))
-        field(FlowUnitIdx) = PositionText(units);
+        field(FlowUnitIdx) = ListPositionText(units);
     field(Pressure) = txt圧力->text();
-    field(PressureUnitIdx) = PositionText(cbo圧力単位);
+    field(PressureUnitIdx) = ListPositionText(cbo圧力単位);
     field(Temperature) = txt温度->text();
-    field(TempUnitIdx) = PositionText(cbo温度単位);
+    field(TempUnitIdx) = ListPositionText(cbo温度単位);
     field(Density) = txt密度->text();
     if (const SheetComboBox *units = densityUnitList(phase))
-        field(DensityUnitIdx) = PositionText(units);
+        field(DensityUnitIdx) = ListPositionText(units);
     field(Viscosity) = txt粘性係数->text();
-    field(ViscosityUnitIdx) = PositionText(cbo粘性係数単位);
+    field(ViscosityUnitIdx) = ListPositionText(cbo粘性係数単位);
     field(RelHumidity) = txt相対湿度->text();
     field(VapourPressure) = txt飽和水蒸気圧->text();
-    field(VapourPressUnitIdx) = PositionText(cbo飽和水蒸気圧単位);
+    field(VapourPressUnitIdx) = ListPositionText(cbo飽和水蒸気圧単位);
     field(Compressibility) = txt偏差係数->text();
     field(NominalSize) = cbo配管呼称径->currentText();
     field(Schedule) = cboSchedule->currentText();

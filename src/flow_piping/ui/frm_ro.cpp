@@ -15,8 +15,10 @@
 #include "properties/unit_convert.h"
 #include "sheet_kit/box_appearance.h"
 #include "sheet_kit/box_values.h"
+#include "sheet_kit/named_boxes.h"
 #include "sheet_kit/pipe_inner_diameter.h"
 #include "sheet_kit/sheet_actions.h"
+#include "sheet_kit/sheet_control_factory.h"
 #include "sheet_kit/sheet_look.h"
 #include "sheet_kit/sheet_steps.h"
 #include "sheet_kit/steam_estimations.h"
@@ -38,11 +40,6 @@ constexpr double kNPerKgf = 9.80665;
 const QString kCstNotSupported = QStringLiteral("[cst]はサポートしていません");
 const QStringList kPlateUnits = {QStringLiteral("kgf/mm2"), QStringLiteral("N/mm2"), QStringLiteral("MPa")};
 constexpr int kPlateUnitOnLoad = 1; // N/mm2
-
-QString OptionalText(const std::optional<double> &value)
-{
-    return value ? PlainNumberText(*value) : QString();
-}
 
 void Quietly(const std::function<void()> &step)
 {
@@ -79,12 +76,7 @@ QString FrmRO::tagNo() const
 
 void FrmRO::setPropertyText(const QString &boxName, const QString &text)
 {
-    for (SheetTextBox *box : {txt密度, txt粘性係数, txt圧縮係数, txt比熱比, txt飽和水蒸気圧}) {
-        if (box->objectName() == boxName) {
-            box->setText(text);
-            return;
-        }
-    }
+    SetNamedBoxText({txt密度, txt粘性係数, txt圧縮係数, txt比熱比, txt飽和水蒸気圧}, boxName, text);
 }
 
 QString FrmRO::relativeHumidityText() const
@@ -97,69 +89,59 @@ QString FrmRO::relativeHumidityText() const
 
 void FrmRO::buildControls()
 {
-    auto box = [this](const QString &name, KeyFilter filter) { return new SheetTextBox(name, filter, this); };
-    auto list = [this](const QString &name) { return new SheetComboBox(name, SheetComboBox::Keys::Pass, this); };
-    auto result = [this](const QString &name) {
-        auto *label = new QLabel(this);
-        label->setObjectName(name);
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setMinimumWidth(90);
-        return label;
-    };
+    const SheetControlFactory make(this, 90);
 
     txtTagNo = new TagNoBox(QStringLiteral("txtTagNo"), kTagNoBytes, this);
-    txt用途 = box(QStringLiteral("txt用途"), KeyFilter::AnyKey);
-    txt流量 = box(QStringLiteral("txt流量"), KeyFilter::Unsigned);
-    txt圧力 = box(QStringLiteral("txt圧力"), KeyFilter::Signed);
-    txt差圧 = box(QStringLiteral("txt差圧"), KeyFilter::Unsigned);
-    txt温度 = box(QStringLiteral("txt温度"), KeyFilter::Signed);
-    txt密度 = box(QStringLiteral("txt密度"), KeyFilter::Unsigned);
-    txt粘性係数 = box(QStringLiteral("txt粘性係数"), KeyFilter::Unsigned);
-    txt相対湿度 = box(QStringLiteral("txt相対湿度"), KeyFilter::Unsigned);
-    txt飽和水蒸気圧 = box(QStringLiteral("txt飽和水蒸気圧"), KeyFilter::Unsigned);
-    txt圧縮係数 = box(QStringLiteral("txt圧縮係数"), KeyFilter::Unsigned);
-    txt比熱比 = box(QStringLiteral("txt比熱比"), KeyFilter::Unsigned);
+    txt用途 = make.box(QStringLiteral("txt用途"), KeyFilter::AnyKey);
+    txt流量 = make.box(QStringLiteral("txt流量"), KeyFilter::Unsigned);
+    txt圧力 = make.box(QStringLiteral("txt圧力"), KeyFilter::Signed);
+    txt差圧 = make.box(QStringLiteral("txt差圧"), KeyFilter::Unsigned);
+    txt温度 = make.box(QStringLiteral("txt温度"), KeyFilter::Signed);
+    txt密度 = make.box(QStringLiteral("txt密度"), KeyFilter::Unsigned);
+    txt粘性係数 = make.box(QStringLiteral("txt粘性係数"), KeyFilter::Unsigned);
+    txt相対湿度 = make.box(QStringLiteral("txt相対湿度"), KeyFilter::Unsigned);
+    txt飽和水蒸気圧 = make.box(QStringLiteral("txt飽和水蒸気圧"), KeyFilter::Unsigned);
+    txt圧縮係数 = make.box(QStringLiteral("txt圧縮係数"), KeyFilter::Unsigned);
+    txt比熱比 = make.box(QStringLiteral("txt比熱比"), KeyFilter::Unsigned);
     // The plate properties have no key handling of their own.
-    txtヤング率 = box(QStringLiteral("txtヤング率"), KeyFilter::AnyKey);
-    txt許容応力 = box(QStringLiteral("txt許容応力"), KeyFilter::AnyKey);
-    txt配管内径 = box(QStringLiteral("txt配管内径"), KeyFilter::Unsigned);
-    txtThickness = box(QStringLiteral("txtThickness"), KeyFilter::Unsigned);
+    txtヤング率 = make.box(QStringLiteral("txtヤング率"), KeyFilter::AnyKey);
+    txt許容応力 = make.box(QStringLiteral("txt許容応力"), KeyFilter::AnyKey);
+    txt配管内径 = make.box(QStringLiteral("txt配管内径"), KeyFilter::Unsigned);
+    txtThickness = make.box(QStringLiteral("txtThickness"), KeyFilter::Unsigned);
     for (SheetTextBox *b : {txtヤング率, txt許容応力, txt配管内径})
         b->setToolTip(QStringLiteral("ﾀﾞﾌﾞﾙｸﾘｯｸで自動入力出来る"));
 
-    cbo流体 = new SheetComboBox(QStringLiteral("cbo流体"), SheetComboBox::Keys::Locked, this);
-    cbo流量単位L = list(QStringLiteral("cbo流量単位L"));
-    cbo流量単位G = list(QStringLiteral("cbo流量単位G"));
-    cbo流量単位S = list(QStringLiteral("cbo流量単位S"));
-    cbo圧力単位 = list(QStringLiteral("cbo圧力単位"));
-    cbo差圧単位 = list(QStringLiteral("cbo差圧単位"));
-    cbo温度単位 = list(QStringLiteral("cbo温度単位"));
-    cbo密度単位L = list(QStringLiteral("cbo密度単位L"));
-    cbo密度単位G = list(QStringLiteral("cbo密度単位G"));
-    cbo密度単位S = list(QStringLiteral("cbo密度単位S"));
-    cbo粘性係数単位 = list(QStringLiteral("cbo粘性係数単位"));
-    cbo飽和水蒸気圧単位 = list(QStringLiteral("cbo飽和水蒸気圧単位"));
-    cboRO材質 = list(QStringLiteral("cboRO材質"));
-    cboヤング率単位 = list(QStringLiteral("cboヤング率単位"));
-    cbo許容応力単位 = list(QStringLiteral("cbo許容応力単位"));
-    cbo配管呼称径 = list(QStringLiteral("cbo配管呼称径"));
-    cboSchedule = list(QStringLiteral("cboSchedule"));
+    cbo流体 = make.list(QStringLiteral("cbo流体"), SheetComboBox::Keys::Locked);
+    cbo流量単位L = make.list(QStringLiteral("cbo流量単位L"));
+    cbo流量単位G = make.list(QStringLiteral("cbo流量単位G"));
+    cbo流量単位S = make.list(QStringLiteral("cbo流量単位S"));
+    cbo圧力単位 = make.list(QStringLiteral("cbo圧力単位"));
+    cbo差圧単位 = make.list(QStringLiteral("cbo差圧単位"));
+    cbo温度単位 = make.list(QStringLiteral("cbo温度単位"));
+    cbo密度単位L = make.list(QStringLiteral("cbo密度単位L"));
+    cbo密度単位G = make.list(QStringLiteral("cbo密度単位G"));
+    cbo密度単位S = make.list(QStringLiteral("cbo密度単位S"));
+    cbo粘性係数単位 = make.list(QStringLiteral("cbo粘性係数単位"));
+    cbo飽和水蒸気圧単位 = make.list(QStringLiteral("cbo飽和水蒸気圧単位"));
+    cboRO材質 = make.list(QStringLiteral("cboRO材質"));
+    cboヤング率単位 = make.list(QStringLiteral("cboヤング率単位"));
+    cbo許容応力単位 = make.list(QStringLiteral("cbo許容応力単位"));
+    cbo配管呼称径 = make.list(QStringLiteral("cbo配管呼称径"));
+    cboSchedule = make.list(QStringLiteral("cboSchedule"));
     cbo配管呼称径->setMaxVisibleItems(20);
     cboSchedule->setMaxVisibleItems(20);
     m_units = {cbo流量単位L, cbo流量単位G, cbo流量単位S, cbo圧力単位, cbo温度単位,
                cbo密度単位L, cbo密度単位G, cbo密度単位S, cbo粘性係数単位, cbo飽和水蒸気圧単位};
 
-    lbl温度 = new ClickLabel(QStringLiteral("lbl温度"), QStringLiteral("温　　　　　度"), this);
-    lbl密度 = new ClickLabel(QStringLiteral("lbl密度"), QStringLiteral("密  度（比 重)"), this);
-    lbl粘性係数 = new ClickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘  性  係  数"), this);
-    lbl飽和水蒸気圧 = new ClickLabel(QStringLiteral("lbl飽和水蒸気圧"), QStringLiteral("飽和水蒸気圧"), this);
-    lbl圧縮係数 = new ClickLabel(QStringLiteral("lbl圧縮係数"), QStringLiteral("圧　縮　係　数"), this);
-    lbl比熱比 = new ClickLabel(QStringLiteral("lbl比熱比"), QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ指数"), this);
-    lblヤング率 = new ClickLabel(QStringLiteral("lblヤング率"), QStringLiteral("ｵﾘﾌｨｽのヤング率"), this);
-    lbl許容応力 = new ClickLabel(QStringLiteral("lbl許容応力"), QStringLiteral("ｵﾘﾌｨｽの許容応力"), this);
-    lbl配管内径 = new ClickLabel(QStringLiteral("lbl配管内径"), QStringLiteral("配  管  内  径"), this);
+    lbl温度 = make.clickLabel(QStringLiteral("lbl温度"), QStringLiteral("温　　　　　度"));
+    lbl密度 = make.clickLabel(QStringLiteral("lbl密度"), QStringLiteral("密  度（比 重)"));
+    lbl粘性係数 = make.clickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘  性  係  数"));
+    lbl飽和水蒸気圧 = make.clickLabel(QStringLiteral("lbl飽和水蒸気圧"), QStringLiteral("飽和水蒸気圧"));
+    lbl圧縮係数 = make.clickLabel(QStringLiteral("lbl圧縮係数"), QStringLiteral("圧　縮　係　数"));
+    lbl比熱比 = make.clickLabel(QStringLiteral("lbl比熱比"), QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ指数"));
+    lblヤング率 = make.clickLabel(QStringLiteral("lblヤング率"), QStringLiteral("ｵﾘﾌｨｽのヤング率"));
+    lbl許容応力 = make.clickLabel(QStringLiteral("lbl許容応力"), QStringLiteral("ｵﾘﾌｨｽの許容応力"));
+    lbl配管内径 = make.clickLabel(QStringLiteral("lbl配管内径"), QStringLiteral("配  管  内  径"));
 
     cmd計算 = new QPushButton(QStringLiteral("計   算"), this);
     cmd計算->setObjectName(QStringLiteral("cmd計算"));
@@ -174,16 +156,16 @@ void FrmRO::buildControls()
 
     pic結果表示枠 = new QWidget(this);
     pic結果表示枠->setObjectName(QStringLiteral("pic結果表示枠"));
-    lbl流速1 = result(QStringLiteral("lbl流速1"));
-    lbl流量係数 = result(QStringLiteral("lbl流量係数"));
-    lbl背圧補正 = result(QStringLiteral("lbl背圧補正"));
-    lblBeta = result(QStringLiteral("lblβ"));
-    lbl絞り径 = result(QStringLiteral("lbl絞り径"));
-    lbl応力係数 = result(QStringLiteral("lbl応力係数"));
-    lblたわみ係数 = result(QStringLiteral("lblたわみ係数"));
-    lbl最大応力 = result(QStringLiteral("lbl最大応力"));
-    lbl変形量 = result(QStringLiteral("lbl変形量"));
-    lblMinThickness = result(QStringLiteral("lblMinThickness"));
+    lbl流速1 = make.result(QStringLiteral("lbl流速1"));
+    lbl流量係数 = make.result(QStringLiteral("lbl流量係数"));
+    lbl背圧補正 = make.result(QStringLiteral("lbl背圧補正"));
+    lblBeta = make.result(QStringLiteral("lblβ"));
+    lbl絞り径 = make.result(QStringLiteral("lbl絞り径"));
+    lbl応力係数 = make.result(QStringLiteral("lbl応力係数"));
+    lblたわみ係数 = make.result(QStringLiteral("lblたわみ係数"));
+    lbl最大応力 = make.result(QStringLiteral("lbl最大応力"));
+    lbl変形量 = make.result(QStringLiteral("lbl変形量"));
+    lblMinThickness = make.result(QStringLiteral("lblMinThickness"));
     const QString label5[] = {QStringLiteral("(円周方向)"), QStringLiteral("最大応力")};
     for (std::size_t i = 0; i < Label5.size(); ++i) {
         Label5[i] = new QLabel(label5[i], this);
@@ -599,17 +581,12 @@ void FrmRO::txt比熱比_DblClick()
     if (gFluidPhase == kPhaseGas)
         ShowFluidPicker();
     else if (gFluidPhase == kPhaseSteam)
-        RunStep([this] { txt比熱比->setText(OptionalText(SteamKappa())); });
+        RunStep([this] { txt比熱比->setText(OptionalNumberText(SteamKappa())); });
 }
 
 void FrmRO::txt飽和水蒸気圧_DblClick()
 {
-    RunStep([this] {
-        if (txt相対湿度->text().isEmpty())
-            txt飽和水蒸気圧->clear();
-        else
-            txt飽和水蒸気圧->setText(OptionalText(SatWaterVapourPressure()));
-    });
+    RunStep([this] { FillWaterVapourPressure(txt相対湿度, txt飽和水蒸気圧); });
 }
 
 bool FrmRO::materialChosen(SheetTextBox *box)
@@ -755,6 +732,9 @@ void FrmRO::ClearROResults()
         label->clear();
     lbl最大応力->setToolTip(QString());
     txtThickness->setToolTip(QString());
+    // The printed densities follow the conditions now in the boxes, not the
+    // cleared calculation's.
+    takeDensitiesFromBoxes();
     // No verdict stands beside empty results.
     setVerdictColor(lbl最大応力, m_stressColor, kROBlack);
     setVerdictColor(lblMinThickness, m_thicknessColor, kROBlack);

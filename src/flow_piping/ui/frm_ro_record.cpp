@@ -14,11 +14,6 @@
 
 namespace {
 
-QString PositionText(const QComboBox *list)
-{
-    return QString::number(list ? list->currentIndex() : -1);
-}
-
 bool IsWholeNumberText(const QString &text)
 {
     try {
@@ -84,29 +79,29 @@ void FrmRO::addRO(Array2<QString> &table, std::int16_t row) const
     field(TagNo) = txtTagNo->text();
     field(Service) = txt用途->text();
     field(Unused2) = QString();
-    field(PhaseIdx) = PositionText(cbo流体);
+    field(PhaseIdx) = ListPositionText(cbo流体);
     field(Flow) = txt流量->text();
-    field(FlowUnitIdx) = PositionText(m_units.flowUnits(phase));
+    field(FlowUnitIdx) = ListPositionText(m_units.flowUnits(phase));
     field(Pressure) = txt圧力->text();
-    field(PressureUnitIdx) = PositionText(cbo圧力単位);
+    field(PressureUnitIdx) = ListPositionText(cbo圧力単位);
     field(DiffPressure) = txt差圧->text();
-    field(DPUnitIdx) = PositionText(cbo差圧単位);
+    field(DPUnitIdx) = ListPositionText(cbo差圧単位);
     field(Temperature) = txt温度->text();
-    field(TempUnitIdx) = PositionText(cbo温度単位);
+    field(TempUnitIdx) = ListPositionText(cbo温度単位);
     field(Density) = txt密度->text();
-    field(DensityUnitIdx) = PositionText(m_units.densityUnits(phase));
+    field(DensityUnitIdx) = ListPositionText(m_units.densityUnits(phase));
     field(Viscosity) = txt粘性係数->text();
-    field(ViscosityUnitIdx) = PositionText(cbo粘性係数単位);
+    field(ViscosityUnitIdx) = ListPositionText(cbo粘性係数単位);
     field(RelHumidity) = txt相対湿度->text();
     field(VapourPressure) = txt飽和水蒸気圧->text();
-    field(VapourPressUnitIdx) = PositionText(cbo飽和水蒸気圧単位);
+    field(VapourPressUnitIdx) = ListPositionText(cbo飽和水蒸気圧単位);
     field(Compressibility) = txt圧縮係数->text();
     field(IsentropicExp) = txt比熱比->text();
     field(PlateMaterial) = cboRO材質->currentText();
     field(YoungModulus) = txtヤング率->text();
-    field(YoungUnitIdx) = PositionText(cboヤング率単位);
+    field(YoungUnitIdx) = ListPositionText(cboヤング率単位);
     field(AllowableStress) = txt許容応力->text();
-    field(StressUnitIdx) = PositionText(cbo許容応力単位);
+    field(StressUnitIdx) = ListPositionText(cbo許容応力単位);
     field(NominalSize) = cbo配管呼称径->currentText();
     field(Schedule) = cboSchedule->currentText();
     field(PipeID) = txt配管内径->text();

@@ -12,7 +12,9 @@
 #include "properties/unit_convert.h"
 #include "sheet_kit/box_appearance.h"
 #include "sheet_kit/box_values.h"
+#include "sheet_kit/named_boxes.h"
 #include "sheet_kit/sheet_actions.h"
+#include "sheet_kit/sheet_control_factory.h"
 #include "sheet_kit/sheet_look.h"
 #include "sheet_kit/sheet_steps.h"
 #include "sheet_kit/steam_estimations.h"
@@ -105,12 +107,7 @@ QString FrmVortex::tagNo() const
 
 void FrmVortex::setPropertyText(const QString &boxName, const QString &text)
 {
-    for (SheetTextBox *box : {txt密度, txt粘性係数, txt偏差係数, txt飽和蒸気圧}) {
-        if (box->objectName() == boxName) {
-            box->setText(text);
-            return;
-        }
-    }
+    SetNamedBoxText({txt密度, txt粘性係数, txt偏差係数, txt飽和蒸気圧}, boxName, text);
 }
 
 // ---------------------------------------------------------------------------
@@ -118,40 +115,39 @@ void FrmVortex::setPropertyText(const QString &boxName, const QString &text)
 
 void FrmVortex::buildControls()
 {
-    auto box = [this](const QString &name, KeyFilter filter) { return new SheetTextBox(name, filter, this); };
-    auto unitList = [this](const QString &name) { return new SheetComboBox(name, SheetComboBox::Keys::Silent, this); };
+    const SheetControlFactory make(this, 90);
 
     txtTagNo = new TagNoBox(QStringLiteral("txtTagNo"), kTagNoBytes, this);
-    txt用途 = box(QStringLiteral("txt用途"), KeyFilter::AnyKey);
-    txt目盛流量 = box(QStringLiteral("txt目盛流量"), KeyFilter::Unsigned);
-    txt最少流量 = box(QStringLiteral("txt最少流量"), KeyFilter::Unsigned);
-    txt圧力 = box(QStringLiteral("txt圧力"), KeyFilter::Signed);
-    txt温度 = box(QStringLiteral("txt温度"), KeyFilter::Signed);
-    txt密度 = box(QStringLiteral("txt密度"), KeyFilter::Unsigned);
-    txt粘性係数 = box(QStringLiteral("txt粘性係数"), KeyFilter::Unsigned);
-    txt偏差係数 = box(QStringLiteral("txt偏差係数"), KeyFilter::Unsigned);
-    txt飽和蒸気圧 = box(QStringLiteral("txt飽和蒸気圧"), KeyFilter::Unsigned);
+    txt用途 = make.box(QStringLiteral("txt用途"), KeyFilter::AnyKey);
+    txt目盛流量 = make.box(QStringLiteral("txt目盛流量"), KeyFilter::Unsigned);
+    txt最少流量 = make.box(QStringLiteral("txt最少流量"), KeyFilter::Unsigned);
+    txt圧力 = make.box(QStringLiteral("txt圧力"), KeyFilter::Signed);
+    txt温度 = make.box(QStringLiteral("txt温度"), KeyFilter::Signed);
+    txt密度 = make.box(QStringLiteral("txt密度"), KeyFilter::Unsigned);
+    txt粘性係数 = make.box(QStringLiteral("txt粘性係数"), KeyFilter::Unsigned);
+    txt偏差係数 = make.box(QStringLiteral("txt偏差係数"), KeyFilter::Unsigned);
+    txt飽和蒸気圧 = make.box(QStringLiteral("txt飽和蒸気圧"), KeyFilter::Unsigned);
     txt飽和蒸気圧->setToolTip(QStringLiteral("ｷｬﾋﾞﾃｰｼｮﾝ判定用です"));
 
-    cbo流体 = new SheetComboBox(QStringLiteral("cbo流体"), SheetComboBox::Keys::Locked, this);
-    cbo流量単位L = unitList(QStringLiteral("cbo流量単位L"));
-    cbo流量単位G = unitList(QStringLiteral("cbo流量単位G"));
-    cbo流量単位S = unitList(QStringLiteral("cbo流量単位S"));
-    cbo圧力単位 = unitList(QStringLiteral("cbo圧力単位"));
-    cbo温度単位 = unitList(QStringLiteral("cbo温度単位"));
-    cbo密度単位L = unitList(QStringLiteral("cbo密度単位L"));
-    cbo密度単位G = unitList(QStringLiteral("cbo密度単位G"));
-    cbo密度単位S = unitList(QStringLiteral("cbo密度単位S"));
-    cbo粘性係数単位 = unitList(QStringLiteral("cbo粘性係数単位"));
-    cbo飽和蒸気圧単位 = unitList(QStringLiteral("cbo飽和蒸気圧単位"));
-    cboMaker = new SheetComboBox(QStringLiteral("cboMaker"), SheetComboBox::Keys::Locked, this);
+    cbo流体 = make.list(QStringLiteral("cbo流体"), SheetComboBox::Keys::Locked);
+    cbo流量単位L = make.list(QStringLiteral("cbo流量単位L"), SheetComboBox::Keys::Silent);
+    cbo流量単位G = make.list(QStringLiteral("cbo流量単位G"), SheetComboBox::Keys::Silent);
+    cbo流量単位S = make.list(QStringLiteral("cbo流量単位S"), SheetComboBox::Keys::Silent);
+    cbo圧力単位 = make.list(QStringLiteral("cbo圧力単位"), SheetComboBox::Keys::Silent);
+    cbo温度単位 = make.list(QStringLiteral("cbo温度単位"), SheetComboBox::Keys::Silent);
+    cbo密度単位L = make.list(QStringLiteral("cbo密度単位L"), SheetComboBox::Keys::Silent);
+    cbo密度単位G = make.list(QStringLiteral("cbo密度単位G"), SheetComboBox::Keys::Silent);
+    cbo密度単位S = make.list(QStringLiteral("cbo密度単位S"), SheetComboBox::Keys::Silent);
+    cbo粘性係数単位 = make.list(QStringLiteral("cbo粘性係数単位"), SheetComboBox::Keys::Silent);
+    cbo飽和蒸気圧単位 = make.list(QStringLiteral("cbo飽和蒸気圧単位"), SheetComboBox::Keys::Silent);
+    cboMaker = make.list(QStringLiteral("cboMaker"), SheetComboBox::Keys::Locked);
     m_units = {cbo流量単位L, cbo流量単位G, cbo流量単位S, cbo圧力単位, cbo温度単位,
                cbo密度単位L, cbo密度単位G, cbo密度単位S, cbo粘性係数単位, cbo飽和蒸気圧単位};
 
-    lbl密度 = new ClickLabel(QStringLiteral("lbl密度"), QStringLiteral("密  度（比 重)"), this);
-    lbl粘性係数 = new ClickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘  性  係  数"), this);
-    lbl偏差係数 = new ClickLabel(QStringLiteral("lbl偏差係数"), QStringLiteral("偏  差  係  数"), this);
-    lbl飽和蒸気圧 = new ClickLabel(QStringLiteral("lbl飽和蒸気圧"), QStringLiteral("飽 和 蒸 気 圧"), this);
+    lbl密度 = make.clickLabel(QStringLiteral("lbl密度"), QStringLiteral("密  度（比 重)"));
+    lbl粘性係数 = make.clickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘  性  係  数"));
+    lbl偏差係数 = make.clickLabel(QStringLiteral("lbl偏差係数"), QStringLiteral("偏  差  係  数"));
+    lbl飽和蒸気圧 = make.clickLabel(QStringLiteral("lbl飽和蒸気圧"), QStringLiteral("飽 和 蒸 気 圧"));
     lbl最少流量単位 = new QLabel(QStringLiteral("kg/h"), this);
     lbl最少流量単位->setObjectName(QStringLiteral("lbl最少流量単位"));
 
@@ -612,6 +608,9 @@ void FrmVortex::ClearVortexResults()
             label->clear();
     }
     Picture4->clear();
+    // The ranges belong to the cleared sizing: nothing stored, printed or
+    // redrawn from now on may show them beside the new inputs.
+    m_ranges = {};
     m_resultsValid = false;
 }
 

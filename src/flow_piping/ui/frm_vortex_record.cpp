@@ -18,11 +18,6 @@
 
 namespace {
 
-QString PositionText(const QComboBox *list)
-{
-    return QString::number(list ? list->currentIndex() : -1);
-}
-
 // A stored list position of a list that always has an entry chosen: a whole
 // number within the list, else the field is damaged and the list stays as
 // it was.
@@ -49,22 +44,22 @@ void FrmVortex::addVortex(Array2<QString> &table, std::int16_t row) const
 
     field(TagNo) = txtTagNo->text();
     field(Service) = txt用途->text();
-    field(PhaseIdx) = PositionText(cbo流体);
+    field(PhaseIdx) = ListPositionText(cbo流体);
     field(ScaleFlow) = txt目盛流量->text();
-    field(FlowUnitIdx) = PositionText(m_units.flowUnits(phase));
+    field(FlowUnitIdx) = ListPositionText(m_units.flowUnits(phase));
     field(MinFlow) = txt最少流量->text();
     field(Pressure) = txt圧力->text();
-    field(PressureUnitIdx) = PositionText(cbo圧力単位);
+    field(PressureUnitIdx) = ListPositionText(cbo圧力単位);
     field(Temperature) = txt温度->text();
-    field(TempUnitIdx) = PositionText(cbo温度単位);
+    field(TempUnitIdx) = ListPositionText(cbo温度単位);
     field(Density) = txt密度->text();
-    field(DensityUnitIdx) = PositionText(m_units.densityUnits(phase));
+    field(DensityUnitIdx) = ListPositionText(m_units.densityUnits(phase));
     field(Viscosity) = txt粘性係数->text();
-    field(ViscosityUnitIdx) = PositionText(cbo粘性係数単位);
+    field(ViscosityUnitIdx) = ListPositionText(cbo粘性係数単位);
     field(Compressibility) = txt偏差係数->text();
     field(VapourPressure) = txt飽和蒸気圧->text();
-    field(VapourPressUnitIdx) = PositionText(cbo飽和蒸気圧単位);
-    field(MakerIdx) = PositionText(cboMaker);
+    field(VapourPressUnitIdx) = ListPositionText(cbo飽和蒸気圧単位);
+    field(MakerIdx) = ListPositionText(cboMaker);
 
     std::array<VortexSizeShown, kVortexSizeCount> sizes;
     for (int i = 0; i < kVortexSizeCount; ++i) {

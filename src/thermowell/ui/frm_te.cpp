@@ -3,6 +3,7 @@
 #include "common/number_format.h"
 #include "properties/reference_tables.h"
 #include "sheet_kit/sheet_actions.h"
+#include "sheet_kit/sheet_control_factory.h"
 #include "sheet_kit/sheet_steps.h"
 #include "shell/shell_state.h"
 #include "shell/tag_table.h"
@@ -70,22 +71,9 @@ QString FrmTE::tagNo() const
 
 void FrmTE::buildControls()
 {
-    auto box = [this](const QString &name, KeyFilter filter) { return new SheetTextBox(name, filter, this); };
-    auto label = [this](const QString &name, const QString &caption = QString()) {
-        auto *l = new QLabel(caption, this);
-        l->setObjectName(name);
-        return l;
-    };
-    auto cell = [&](const QString &name) {
-        QLabel *l = label(name);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setMinimumWidth(90);
-        return l;
-    };
+    const SheetControlFactory make(this, 90);
 
-    lblタイトル = label(QStringLiteral("lblタイトル"), QStringLiteral("熱 電 対 / 測 温 抵 抗 体 計 算"));
+    lblタイトル = make.label(QStringLiteral("lblタイトル"), QStringLiteral("熱 電 対 / 測 温 抵 抗 体 計 算"));
     lblタイトル->setAlignment(Qt::AlignCenter);
     QFont title = lblタイトル->font();
     title.setPointSizeF(title.pointSizeF() * 1.6);
@@ -93,12 +81,12 @@ void FrmTE::buildControls()
     lblタイトル->setFont(title);
 
     txtTagNo = new TagNoBox(QStringLiteral("txtTagNo"), kTagNoBytes, this);
-    txt用途 = box(QStringLiteral("txt用途"), KeyFilter::AnyKey);
-    txtMaker = box(QStringLiteral("txtMaker"), KeyFilter::AnyKey);
-    txtModel = box(QStringLiteral("txtModel"), KeyFilter::AnyKey);
+    txt用途 = make.box(QStringLiteral("txt用途"), KeyFilter::AnyKey);
+    txtMaker = make.box(QStringLiteral("txtMaker"), KeyFilter::AnyKey);
+    txtModel = make.box(QStringLiteral("txtModel"), KeyFilter::AnyKey);
     for (std::size_t i = 0; i < txtScale.size(); ++i)
-        txtScale[i] = box(QStringLiteral("txtScale_%1").arg(i), KeyFilter::Signed);
-    txtEMF = box(QStringLiteral("txtEMF"), KeyFilter::SignedNumber);
+        txtScale[i] = make.box(QStringLiteral("txtScale_%1").arg(i), KeyFilter::Signed);
+    txtEMF = make.box(QStringLiteral("txtEMF"), KeyFilter::SignedNumber);
 
     m_types = new QButtonGroup(this);
     for (std::size_t t = 0; t < optTC.size(); ++t) {
@@ -108,24 +96,24 @@ void FrmTE::buildControls()
         m_types->addButton(optTC[t], int(t));
     }
     for (std::size_t i = 0; i < Label3.size(); ++i) {
-        Label3[i] = label(QStringLiteral("Label3_%1").arg(i));
+        Label3[i] = make.label(QStringLiteral("Label3_%1").arg(i));
         Label3[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    lblCouple = label(QStringLiteral("lblCouple"));
-    label1_2 = label(QStringLiteral("label1_2"), QStringLiteral("起 電 力"));
-    Label5_2 = label(QStringLiteral("Label5_2"), QStringLiteral("μＶ"));
-    lblTemp = cell(QStringLiteral("lblTemp"));
+    lblCouple = make.label(QStringLiteral("lblCouple"));
+    label1_2 = make.label(QStringLiteral("label1_2"), QStringLiteral("起 電 力"));
+    Label5_2 = make.label(QStringLiteral("Label5_2"), QStringLiteral("μＶ"));
+    lblTemp = make.result(QStringLiteral("lblTemp"));
 
-    Label2[0] = label(QStringLiteral("Label2_0"), QStringLiteral("指示(%)"));
-    Label2[1] = label(QStringLiteral("Label2_1"), QStringLiteral("温度(℃)"));
-    Label2[2] = label(QStringLiteral("Label2_2"), QStringLiteral("起電力(μＶ)"));
+    Label2[0] = make.label(QStringLiteral("Label2_0"), QStringLiteral("指示(%)"));
+    Label2[1] = make.label(QStringLiteral("Label2_1"), QStringLiteral("温度(℃)"));
+    Label2[2] = make.label(QStringLiteral("Label2_2"), QStringLiteral("起電力(μＶ)"));
     for (QLabel *heading : Label2)
         heading->setAlignment(Qt::AlignCenter);
     for (std::size_t i = 0; i < lbl指示.size(); ++i) {
-        lbl指示[i] = label(QStringLiteral("lbl指示_%1").arg(i), QString::number(10 * i));
+        lbl指示[i] = make.label(QStringLiteral("lbl指示_%1").arg(i), QString::number(10 * i));
         lbl指示[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lbl温度[i] = cell(QStringLiteral("lbl温度_%1").arg(i));
-        lblTE出力[i] = cell(QStringLiteral("lblTE出力_%1").arg(i));
+        lbl温度[i] = make.result(QStringLiteral("lbl温度_%1").arg(i));
+        lblTE出力[i] = make.result(QStringLiteral("lblTE出力_%1").arg(i));
     }
 
     cmd計算 = new QPushButton(QStringLiteral("計   算"), this);

@@ -8,7 +8,9 @@
 #include "properties/reference_tables.h"
 #include "properties/unit_convert.h"
 #include "sheet_kit/box_values.h"
+#include "sheet_kit/named_boxes.h"
 #include "sheet_kit/sheet_actions.h"
+#include "sheet_kit/sheet_control_factory.h"
 #include "sheet_kit/sheet_look.h"
 #include "sheet_kit/sheet_steps.h"
 #include "sheet_kit/steam_estimations.h"
@@ -85,16 +87,12 @@ QString FrmTW::tagNo() const
 
 void FrmTW::setPropertyText(const QString &boxName, const QString &text)
 {
-    for (SheetTextBox *box : {txt密度, txt粘性係数})
-        if (box->objectName() == boxName)
-            box->setText(text);
+    SetNamedBoxText({txt密度, txt粘性係数}, boxName, text);
 }
 
 void FrmTW::setPickedText(const QString &boxName, const QString &text)
 {
-    for (SheetTextBox *box : {txt配管内径, txt応力集中係数})
-        if (box->objectName() == boxName)
-            box->setText(text);
+    SetNamedBoxText({txt配管内径, txt応力集中係数}, boxName, text);
 }
 
 QString FrmTW::pickerBoxText(const QString &boxName) const
@@ -109,81 +107,66 @@ QString FrmTW::pickerBoxText(const QString &boxName) const
 
 void FrmTW::buildControls()
 {
-    auto box = [this](const QString &name, KeyFilter filter) { return new SheetTextBox(name, filter, this); };
-    auto list = [this](const QString &name, SheetComboBox::Keys keys) { return new SheetComboBox(name, keys, this); };
-    auto label = [this](const QString &name, const QString &caption = QString()) {
-        auto *l = new QLabel(caption, this);
-        l->setObjectName(name);
-        return l;
-    };
-    auto result = [](QLabel *l) {
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setMinimumWidth(90);
-        return l;
-    };
+    const SheetControlFactory make(this, 90);
     auto judgement = [](QLabel *l) {
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setMinimumWidth(330);
+        ShowAsPanel(l, 330);
         return l;
     };
 
     txtTagNo = new TagNoBox(QStringLiteral("txtTagNo"), kTagNoBytes, this);
-    txt用途 = box(QStringLiteral("txt用途"), KeyFilter::AnyKey);
-    txt圧力 = box(QStringLiteral("txt圧力"), KeyFilter::Signed);
-    txt温度 = box(QStringLiteral("txt温度"), KeyFilter::Signed);
-    txt密度 = box(QStringLiteral("txt密度"), KeyFilter::Unsigned);
-    txt粘性係数 = box(QStringLiteral("txt粘性係数"), KeyFilter::Unsigned);
-    txt配管内径 = box(QStringLiteral("txt配管内径"), KeyFilter::Unsigned);
-    txt流量 = box(QStringLiteral("txt流量"), KeyFilter::Unsigned);
-    txt攪拌槽内径 = box(QStringLiteral("txt攪拌槽内径"), KeyFilter::Unsigned);
-    txt保護管密度 = box(QStringLiteral("txt保護管密度"), KeyFilter::Unsigned);
-    txtヤング率 = box(QStringLiteral("txtヤング率"), KeyFilter::Unsigned);
-    txt許容応力 = box(QStringLiteral("txt許容応力"), KeyFilter::Unsigned);
-    txt先端外径 = box(QStringLiteral("txt先端外径"), KeyFilter::Unsigned);
-    txt根元外径 = box(QStringLiteral("txt根元外径"), KeyFilter::Unsigned);
-    txt保護管内径 = box(QStringLiteral("txt保護管内径"), KeyFilter::Unsigned);
-    txt保護管長 = box(QStringLiteral("txt保護管長"), KeyFilter::Unsigned);
-    txt挿入長 = box(QStringLiteral("txt挿入長"), KeyFilter::Unsigned);
-    txtWellT = box(QStringLiteral("txtWellT"), KeyFilter::Unsigned);
-    txt臨界減衰率 = box(QStringLiteral("txt臨界減衰率"), KeyFilter::Unsigned);
-    txt応力集中係数 = box(QStringLiteral("txt応力集中係数"), KeyFilter::Unsigned);
+    txt用途 = make.box(QStringLiteral("txt用途"), KeyFilter::AnyKey);
+    txt圧力 = make.box(QStringLiteral("txt圧力"), KeyFilter::Signed);
+    txt温度 = make.box(QStringLiteral("txt温度"), KeyFilter::Signed);
+    txt密度 = make.box(QStringLiteral("txt密度"), KeyFilter::Unsigned);
+    txt粘性係数 = make.box(QStringLiteral("txt粘性係数"), KeyFilter::Unsigned);
+    txt配管内径 = make.box(QStringLiteral("txt配管内径"), KeyFilter::Unsigned);
+    txt流量 = make.box(QStringLiteral("txt流量"), KeyFilter::Unsigned);
+    txt攪拌槽内径 = make.box(QStringLiteral("txt攪拌槽内径"), KeyFilter::Unsigned);
+    txt保護管密度 = make.box(QStringLiteral("txt保護管密度"), KeyFilter::Unsigned);
+    txtヤング率 = make.box(QStringLiteral("txtヤング率"), KeyFilter::Unsigned);
+    txt許容応力 = make.box(QStringLiteral("txt許容応力"), KeyFilter::Unsigned);
+    txt先端外径 = make.box(QStringLiteral("txt先端外径"), KeyFilter::Unsigned);
+    txt根元外径 = make.box(QStringLiteral("txt根元外径"), KeyFilter::Unsigned);
+    txt保護管内径 = make.box(QStringLiteral("txt保護管内径"), KeyFilter::Unsigned);
+    txt保護管長 = make.box(QStringLiteral("txt保護管長"), KeyFilter::Unsigned);
+    txt挿入長 = make.box(QStringLiteral("txt挿入長"), KeyFilter::Unsigned);
+    txtWellT = make.box(QStringLiteral("txtWellT"), KeyFilter::Unsigned);
+    txt臨界減衰率 = make.box(QStringLiteral("txt臨界減衰率"), KeyFilter::Unsigned);
+    txt応力集中係数 = make.box(QStringLiteral("txt応力集中係数"), KeyFilter::Unsigned);
 
-    cbo流体 = list(QStringLiteral("cbo流体"), SheetComboBox::Keys::Locked);
-    cbo圧力単位 = list(QStringLiteral("cbo圧力単位"), SheetComboBox::Keys::Silent);
-    cbo温度単位 = list(QStringLiteral("cbo温度単位"), SheetComboBox::Keys::Silent);
-    cbo密度単位L = list(QStringLiteral("cbo密度単位L"), SheetComboBox::Keys::Silent);
-    cbo密度単位G = list(QStringLiteral("cbo密度単位G"), SheetComboBox::Keys::Silent);
-    cbo密度単位S = list(QStringLiteral("cbo密度単位S"), SheetComboBox::Keys::Silent);
-    cbo粘性係数単位 = list(QStringLiteral("cbo粘性係数単位"), SheetComboBox::Keys::Silent);
-    cbo設置形式 = list(QStringLiteral("cbo設置形式"), SheetComboBox::Keys::Pass);
-    cbo流量単位L = list(QStringLiteral("cbo流量単位L"), SheetComboBox::Keys::Silent);
-    cbo流量単位G = list(QStringLiteral("cbo流量単位G"), SheetComboBox::Keys::Silent);
-    cbo流量単位S = list(QStringLiteral("cbo流量単位S"), SheetComboBox::Keys::Silent);
-    cbo保護管材質 = list(QStringLiteral("cbo保護管材質"), SheetComboBox::Keys::Pass);
+    cbo流体 = make.list(QStringLiteral("cbo流体"), SheetComboBox::Keys::Locked);
+    cbo圧力単位 = make.list(QStringLiteral("cbo圧力単位"), SheetComboBox::Keys::Silent);
+    cbo温度単位 = make.list(QStringLiteral("cbo温度単位"), SheetComboBox::Keys::Silent);
+    cbo密度単位L = make.list(QStringLiteral("cbo密度単位L"), SheetComboBox::Keys::Silent);
+    cbo密度単位G = make.list(QStringLiteral("cbo密度単位G"), SheetComboBox::Keys::Silent);
+    cbo密度単位S = make.list(QStringLiteral("cbo密度単位S"), SheetComboBox::Keys::Silent);
+    cbo粘性係数単位 = make.list(QStringLiteral("cbo粘性係数単位"), SheetComboBox::Keys::Silent);
+    cbo設置形式 = make.list(QStringLiteral("cbo設置形式"), SheetComboBox::Keys::Pass);
+    cbo流量単位L = make.list(QStringLiteral("cbo流量単位L"), SheetComboBox::Keys::Silent);
+    cbo流量単位G = make.list(QStringLiteral("cbo流量単位G"), SheetComboBox::Keys::Silent);
+    cbo流量単位S = make.list(QStringLiteral("cbo流量単位S"), SheetComboBox::Keys::Silent);
+    cbo保護管材質 = make.list(QStringLiteral("cbo保護管材質"), SheetComboBox::Keys::Pass);
     cbo保護管材質->setEditable(true);
     cbo保護管材質->setInsertPolicy(QComboBox::NoInsert);
-    cboヤング率単位 = list(QStringLiteral("cboヤング率単位"), SheetComboBox::Keys::Silent);
-    cbo許容応力単位 = list(QStringLiteral("cbo許容応力単位"), SheetComboBox::Keys::Silent);
+    cboヤング率単位 = make.list(QStringLiteral("cboヤング率単位"), SheetComboBox::Keys::Silent);
+    cbo許容応力単位 = make.list(QStringLiteral("cbo許容応力単位"), SheetComboBox::Keys::Silent);
     m_units = {cbo流量単位L, cbo流量単位G, cbo流量単位S, cbo圧力単位, cbo温度単位,
                cbo密度単位L, cbo密度単位G, cbo密度単位S, cbo粘性係数単位, nullptr};
 
-    lbl密度 = new ClickLabel(QStringLiteral("lbl密度"), QStringLiteral("密  度（比 重)"), this);
-    lbl粘性係数 = new ClickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘  性  係  数"), this);
-    lbl配管内径 = new ClickLabel(QStringLiteral("lbl配管内径"), QString(), this);
-    lbl保護管密度 = new ClickLabel(QStringLiteral("lbl保護管密度"), QStringLiteral("保 護 管 密 度"), this);
-    lbl保護管ヤング率 = new ClickLabel(QStringLiteral("lbl保護管ヤング率"), QStringLiteral("保護管ヤング率"), this);
-    lbl許容応力 = new ClickLabel(QStringLiteral("lbl許容応力"), QStringLiteral("保護管許容応力"), this);
-    lbl応力集中 = new ClickLabel(QStringLiteral("lbl応力集中"), QStringLiteral("応力集中係数"), this);
-    lbl保護管材料 = label(QStringLiteral("lbl保護管材料"), QStringLiteral("保 護 管 材 質"));
-    lbl臨界減衰率 = label(QStringLiteral("lbl臨界減衰率"), QStringLiteral("臨界減衰比 ξ"));
-    lbl配管内径単位 = label(QStringLiteral("lbl配管内径単位"));
-    lbl流量 = label(QStringLiteral("lbl流量"));
-    lblインペラー直径単位 = label(QStringLiteral("lblインペラー直径単位"));
-    lbl攪拌槽内径 = label(QStringLiteral("lbl攪拌槽内径"), QStringLiteral("攪 拌 槽 内 径"));
-    lbl攪拌槽内径単位 = label(QStringLiteral("lbl攪拌槽内径単位"), QStringLiteral("mm"));
+    lbl密度 = make.clickLabel(QStringLiteral("lbl密度"), QStringLiteral("密  度（比 重)"));
+    lbl粘性係数 = make.clickLabel(QStringLiteral("lbl粘性係数"), QStringLiteral("粘  性  係  数"));
+    lbl配管内径 = make.clickLabel(QStringLiteral("lbl配管内径"), QString());
+    lbl保護管密度 = make.clickLabel(QStringLiteral("lbl保護管密度"), QStringLiteral("保 護 管 密 度"));
+    lbl保護管ヤング率 = make.clickLabel(QStringLiteral("lbl保護管ヤング率"), QStringLiteral("保護管ヤング率"));
+    lbl許容応力 = make.clickLabel(QStringLiteral("lbl許容応力"), QStringLiteral("保護管許容応力"));
+    lbl応力集中 = make.clickLabel(QStringLiteral("lbl応力集中"), QStringLiteral("応力集中係数"));
+    lbl保護管材料 = make.label(QStringLiteral("lbl保護管材料"), QStringLiteral("保 護 管 材 質"));
+    lbl臨界減衰率 = make.label(QStringLiteral("lbl臨界減衰率"), QStringLiteral("臨界減衰比 ξ"));
+    lbl配管内径単位 = make.label(QStringLiteral("lbl配管内径単位"));
+    lbl流量 = make.label(QStringLiteral("lbl流量"));
+    lblインペラー直径単位 = make.label(QStringLiteral("lblインペラー直径単位"));
+    lbl攪拌槽内径 = make.label(QStringLiteral("lbl攪拌槽内径"), QStringLiteral("攪 拌 槽 内 径"));
+    lbl攪拌槽内径単位 = make.label(QStringLiteral("lbl攪拌槽内径単位"), QStringLiteral("mm"));
 
     for (SheetTextBox *b : {txt保護管密度, txtヤング率, txt許容応力, txt応力集中係数})
         b->setToolTip(kAutoFillTip);
@@ -216,29 +199,29 @@ void FrmTW::buildControls()
     Picture2 = panel;
     Picture2->setObjectName(QStringLiteral("Picture2"));
 
-    lbl流速 = label(QStringLiteral("lbl流速"), QStringLiteral("流　速"));
-    lbl流速R = result(label(QStringLiteral("lbl流速R")));
-    lblレイノルズ数R = result(label(QStringLiteral("lblレイノルズ数R")));
-    lblストローハル数 = result(label(QStringLiteral("lblストローハル数")));
-    lblカルマン渦周波数R = result(label(QStringLiteral("lblカルマン渦周波数R")));
-    lblFm = new ClickLabel(QStringLiteral("lblFm"), QStringLiteral("固有振動数"), this);
-    lbl固有振動数 = new ClickLabel(QStringLiteral("lbl固有振動数"), QString(), this);
-    result(lbl固有振動数);
-    lblVr = result(label(QStringLiteral("lblVr")));
-    lblCn = result(label(QStringLiteral("lblCn")));
-    lbl同期振動判定 = new ClickLabel(QStringLiteral("lbl同期振動判定"), QString(), this);
+    lbl流速 = make.label(QStringLiteral("lbl流速"), QStringLiteral("流　速"));
+    lbl流速R = make.result(QStringLiteral("lbl流速R"));
+    lblレイノルズ数R = make.result(QStringLiteral("lblレイノルズ数R"));
+    lblストローハル数 = make.result(QStringLiteral("lblストローハル数"));
+    lblカルマン渦周波数R = make.result(QStringLiteral("lblカルマン渦周波数R"));
+    lblFm = make.clickLabel(QStringLiteral("lblFm"), QStringLiteral("固有振動数"));
+    lbl固有振動数 = make.clickLabel(QStringLiteral("lbl固有振動数"), QString());
+    make.asResult(lbl固有振動数);
+    lblVr = make.result(QStringLiteral("lblVr"));
+    lblCn = make.result(QStringLiteral("lblCn"));
+    lbl同期振動判定 = make.clickLabel(QStringLiteral("lbl同期振動判定"), QString());
     judgement(lbl同期振動判定)->setToolTip(QStringLiteral("クリックで判定条件表示"));
-    lbl曲げ応力 = new ClickLabel(QStringLiteral("lbl曲げ応力"), QStringLiteral("定常抗力"), this);
-    lbl定常抗力 = new ClickLabel(QStringLiteral("lbl定常抗力"), QString(), this);
-    result(lbl定常抗力);
+    lbl曲げ応力 = make.clickLabel(QStringLiteral("lbl曲げ応力"), QStringLiteral("定常抗力"));
+    lbl定常抗力 = make.clickLabel(QStringLiteral("lbl定常抗力"), QString());
+    make.asResult(lbl定常抗力);
     for (QLabel *l : {static_cast<QLabel *>(lbl曲げ応力), static_cast<QLabel *>(lbl定常抗力)})
         l->setToolTip(QStringLiteral("Cd=1.2で計算する｡"));
-    Label11 = label(QStringLiteral("Label11"), QStringLiteral("kgf/mm2"));
-    lbl定常抗力判定 = judgement(label(QStringLiteral("lbl定常抗力判定")));
-    lblRundom = label(QStringLiteral("lblRundom"), QStringLiteral("ﾗﾝﾀﾞﾑ励振力"));
-    lbl励振力 = result(label(QStringLiteral("lbl励振力")));
-    Label12 = label(QStringLiteral("Label12"), QStringLiteral("kgf/mm2"));
-    lbl励振力判定 = judgement(label(QStringLiteral("lbl励振力判定")));
+    Label11 = make.label(QStringLiteral("Label11"), QStringLiteral("kgf/mm2"));
+    lbl定常抗力判定 = judgement(make.label(QStringLiteral("lbl定常抗力判定")));
+    lblRundom = make.label(QStringLiteral("lblRundom"), QStringLiteral("ﾗﾝﾀﾞﾑ励振力"));
+    lbl励振力 = make.result(QStringLiteral("lbl励振力"));
+    Label12 = make.label(QStringLiteral("Label12"), QStringLiteral("kgf/mm2"));
+    lbl励振力判定 = judgement(make.label(QStringLiteral("lbl励振力判定")));
     lbl励振力判定->setToolTip(QStringLiteral("応力振幅：応力集中係数×ランダム振動応力振幅"));
 }
 
@@ -479,8 +462,7 @@ void FrmTW::Form_Unload()
     UnregisterFluidPickerClient(this);
     gCalcType.clear();
     hideToolTip();
-    if (Hooks().unloaded)
-        Hooks().unloaded();
+    RunHook(Hooks().unloaded);
 }
 
 void FrmTW::beep()
@@ -499,8 +481,8 @@ void FrmTW::cbo流体_Click()
     // A kinematic viscosity cannot be converted for a gas.
     MovedOffCstForGas(cbo粘性係数単位, phase);
     ClearResults();
-    if (known && Hooks().phaseChanged)
-        Hooks().phaseChanged(std::int16_t(phase));
+    if (known)
+        RunHook(Hooks().phaseChanged, std::int16_t(phase));
 }
 
 bool FrmTW::showPhaseLists()
@@ -687,8 +669,7 @@ void FrmTW::txt温度_DblClick()
 void FrmTW::txt密度_DblClick()
 {
     if (gFluidPhase != kPhaseSteam) {
-        if (Hooks().showFluidPicker)
-            Hooks().showFluidPicker();
+        RunHook(Hooks().showFluidPicker);
         return;
     }
     RunEstimation([this] { FillSteamDensity(txt密度); });
@@ -697,8 +678,7 @@ void FrmTW::txt密度_DblClick()
 void FrmTW::txt粘性係数_DblClick()
 {
     if (gFluidPhase != kPhaseSteam) {
-        if (Hooks().showFluidPicker)
-            Hooks().showFluidPicker();
+        RunHook(Hooks().showFluidPicker);
         return;
     }
     RunEstimation([this] { FillSteamViscosity(txt粘性係数, cbo粘性係数単位); });

@@ -12,6 +12,7 @@
 #include "properties/picker_client.h"
 #include "sheet_kit/process_boxes.h"
 #include "sheet_kit/sheet_controls.h"
+#include "sheet_kit/sheet_hooks.h"
 #include "sheet_kit/sheet_window.h"
 #include "shell/calc_form.h"
 #include "thermowell/thermowell_calc.h"
@@ -37,12 +38,7 @@ inline const QString kThermowellFormName = QStringLiteral("frmTW");
 // What the sheet needs of the main window's fluid picker. Every member may
 // be left empty. (The pipe-size and stress-factor pickers are reached with
 // OpenPicker.)
-struct ThermowellSheetHooks {
-    // Opens the fluid picker for a property box.
-    std::function<void()> showFluidPicker;
-    // The phase changed to liquid or gas: the picker lists that phase's
-    // fluids; to steam: the picker closes.
-    std::function<void(std::int16_t phase)> phaseChanged;
+struct ThermowellSheetHooks : FluidSheetHooks {
     // The sheet is closing: the fluid picker closes.
     std::function<void()> unloaded;
 };

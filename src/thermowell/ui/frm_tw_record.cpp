@@ -16,11 +16,6 @@
 
 namespace {
 
-QString PositionText(const QComboBox *combo)
-{
-    return QString::number(combo->currentIndex());
-}
-
 QString ColorText(const QLabel *label)
 {
     return QString::number(BgrFromColor(label->palette().color(QPalette::WindowText)));
@@ -52,29 +47,29 @@ void FrmTW::addTW(Array2<QString> &table, std::int16_t row) const
 
     field(TagNo) = txtTagNo->text();
     field(Service) = txt用途->text();
-    field(PhaseIdx) = PositionText(cbo流体);
+    field(PhaseIdx) = ListPositionText(cbo流体);
     field(Pressure) = txt圧力->text();
-    field(PressureUnitIdx) = PositionText(cbo圧力単位);
+    field(PressureUnitIdx) = ListPositionText(cbo圧力単位);
     field(Temperature) = txt温度->text();
-    field(TempUnitIdx) = PositionText(cbo温度単位);
+    field(TempUnitIdx) = ListPositionText(cbo温度単位);
     field(Density) = txt密度->text();
     if (const SheetComboBox *units = densityUnitList(phase))
-        field(DensityUnitIdx) = PositionText(units);
+        field(DensityUnitIdx) = ListPositionText(units);
     field(Viscosity) = txt粘性係数->text();
-    field(ViscosityUnitIdx) = PositionText(cbo粘性係数単位);
-    field(InstallTypeIdx) = PositionText(cbo設置形式);
+    field(ViscosityUnitIdx) = ListPositionText(cbo粘性係数単位);
+    field(InstallTypeIdx) = ListPositionText(cbo設置形式);
     field(PipeIDOrSpeedOrVelocity) = txt配管内径->text();
     field(FlowOrImpellerDia) = txt流量->text();
     if (const SheetComboBox *units = flowUnitList(phase))
-        field(FlowUnitIdx) = PositionText(units);
+        field(FlowUnitIdx) = ListPositionText(units);
     field(TankID) = txt攪拌槽内径->text();
-    field(WellMaterialIdx) = PositionText(cbo保護管材質);
+    field(WellMaterialIdx) = ListPositionText(cbo保護管材質);
     field(WellMaterial) = cbo保護管材質->currentText();
     field(WellDensity) = txt保護管密度->text();
     field(YoungModulus) = txtヤング率->text();
-    field(YoungUnitIdx) = PositionText(cboヤング率単位);
+    field(YoungUnitIdx) = ListPositionText(cboヤング率単位);
     field(AllowableStress) = txt許容応力->text();
-    field(StressUnitIdx) = PositionText(cbo許容応力単位);
+    field(StressUnitIdx) = ListPositionText(cbo許容応力単位);
     field(TipOD) = txt先端外径->text();
     field(RootOD) = txt根元外径->text();
     field(WellBore) = txt保護管内径->text();

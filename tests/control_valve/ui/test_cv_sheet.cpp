@@ -36,6 +36,7 @@ TEST_F(CvSheetTest, StateAfterLoading)
                                  sheet->cbo臨界圧力単位})
         EXPECT_EQ(units->currentIndex(), 0) << units->objectName().toStdString();
     EXPECT_EQ(sheet->cbo差圧単位->itemText(0), QStringLiteral("kPa")); // the pressure unit without "G"
+    EXPECT_EQ(sheet->cbo差圧単位->itemText(3), QStringLiteral("mmH2O")); // no gauge mark to take off
     EXPECT_EQ(sheet->txtFL->text(), QStringLiteral("0.9"));
     EXPECT_EQ(sheet->txt弁Fd->text(), QStringLiteral("1.0"));
     EXPECT_EQ(sheet->txtN係数->text(), QStringLiteral("1.4"));

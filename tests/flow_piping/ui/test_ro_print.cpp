@@ -128,6 +128,16 @@ TEST_F(ROPrint, GasDensityLines)
     EXPECT_EQ(printed[at + 1], kOperatingDensity + Spaces(38 - operatingText.size()) + operatingText
                                    + QStringLiteral("    kg/m3"));
 
+    // The pressure changed after the calculation: the operating density
+    // follows the boxes, never the cleared calculation's 700 kPaG.
+    sheet->txt圧力->setText(QStringLiteral("50"));
+    printed = lines();
+    const double at50 = 1.293 * (50.0 / 98.0665 + 1.03323) / 1.03323 * 273.15 / 293.15;
+    const QString at50Text = u' ' + PlainNumberText(RoundOff(at50, 4));
+    at = printed.indexOf(kNormalDensity + Spaces(33) + QStringLiteral("1.293    kg/Nm3"));
+    ASSERT_GE(at, 0) << printed.join(u'\n').toStdString();
+    EXPECT_EQ(printed[at + 1], kOperatingDensity + Spaces(38 - at50Text.size()) + at50Text + QStringLiteral("    kg/m3"));
+
     // A molecular weight entered (unit 2): entered, normal and operating.
     ROEntries molar = ROAir(QStringLiteral("200"));
     molar.densityUnit = 2;

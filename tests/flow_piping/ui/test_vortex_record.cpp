@@ -71,6 +71,20 @@ TEST_F(VortexRecord, WaterCaseStoresItsFiveSizes)
     EXPECT_EQ(TagRowFields(again, 1), TagRowFields(table, 1));
 }
 
+TEST_F(VortexRecord, AChangedInputStoresNoRangesOfTheOldSizing)
+{
+    calculateWaterCase();
+    ASSERT_TRUE(sheet->resultsValid());
+    sheet->txt目盛流量->setText(QStringLiteral("80000"));
+    sheet->cboMaker->select(2);
+    Array2<QString> table = EmptyTable();
+    sheet->addVortex(table, 1);
+    EXPECT_EQ(table(1, 3), QStringLiteral("80000"));
+    // Ranges, frequencies and losses of the sizing for 20000 kg/h are gone.
+    EXPECT_EQ(TagRowFields(table, 1).mid(20, 30), QStringList(30, QString()));
+    EXPECT_TRUE(table(1, DPmmH2O).isEmpty());
+}
+
 TEST_F(VortexRecord, LoadingRunsNoHandlerAndKeepsTheStoredCaptions)
 {
     Array2<QString> table = NewTagTable();

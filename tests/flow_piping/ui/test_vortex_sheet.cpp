@@ -254,13 +254,13 @@ TEST_F(VortexSheetTest, ChartIsRedrawnOnResize)
     QApplication::processEvents();
     EXPECT_TRUE(sheet->Picture4->items().empty());
 
-    // A scale flow of 0 puts the line at the left edge; the bars stay.
+    // A scale flow of 0 puts the line at the left edge; the cleared sizing
+    // leaves no bars to redraw.
     sheet->txt目盛流量->setText(QStringLiteral("0"));
     sheet->resize(sheet->width() + 40, sheet->height());
     QApplication::processEvents();
-    ASSERT_EQ(sheet->Picture4->items().size(), 7u);
+    ASSERT_EQ(sheet->Picture4->items().size(), 1u);
     EXPECT_EQ(sheet->Picture4->items().front(), Line(0.0));
-    EXPECT_EQ(sheet->Picture4->items()[1], Bar(0, 4.6, 36.6));
 }
 
 TEST_F(VortexSheetTest, FailuresAreShownAndTheProgramGoesOn)
