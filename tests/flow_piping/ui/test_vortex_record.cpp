@@ -77,7 +77,7 @@ TEST_F(VortexRecord, AChangedInputStoresNoRangesOfTheOldSizing)
     ASSERT_TRUE(sheet->resultsValid());
     sheet->txt目盛流量->setText(QStringLiteral("80000"));
     sheet->cboMaker->select(2);
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     sheet->addVortex(table, 1);
     EXPECT_EQ(table(1, 3), QStringLiteral("80000"));
     // Ranges, frequencies and losses of the sizing for 20000 kg/h are gone.
