@@ -14,7 +14,10 @@
 #include "shell/ui/sheet_registry.h"
 #include "shell/ui/shell_session.h"
 
+#include <QAction>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -101,6 +104,42 @@ protected:
     Sheet *openSheet(const QString &formName) const
     {
         return m_main->open<Sheet>(formName);
+    }
+
+    // A sheet as the main window knows it: the menu item and toolbar button
+    // that open it, its form and its calculation type.
+    struct SheetCommands {
+        QString menuItem;
+        int button;
+        QString formName;
+        QString calcType;
+    };
+
+    // The sheet is closed and its menu item and button are enabled.
+    void expectClosed(const SheetCommands &sheet) const
+    {
+        EXPECT_EQ(session->activation()->openWindow(sheet.formName), nullptr);
+        QAction *item = window->menuItem(sheet.menuItem);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isEnabled());
+        EXPECT_TRUE(window->toolbarButton(sheet.button)->isEnabled());
+    }
+    // The sheet is open and the active child; its menu item and button are
+    // disabled.
+    void expectOpen(const SheetCommands &sheet) const
+    {
+        ASSERT_NE(session->activation()->openWindow(sheet.formName), nullptr);
+        EXPECT_EQ(gCalcType, sheet.calcType);
+        EXPECT_EQ(gActiveFormName, sheet.formName);
+        EXPECT_FALSE(window->menuItem(sheet.menuItem)->isEnabled());
+        EXPECT_FALSE(window->toolbarButton(sheet.button)->isEnabled());
+    }
+    // Closing the sheet leaves no active type and gives its commands back.
+    void expectClosesCleanly(const SheetCommands &sheet) const
+    {
+        EXPECT_TRUE(session->activation()->childWindow(sheet.formName)->close());
+        EXPECT_TRUE(gCalcType.isEmpty());
+        expectClosed(sheet);
     }
 
     std::unique_ptr<MainWindowHarness> m_main;

@@ -23,17 +23,11 @@ protected:
 
 TEST_F(CableInMainWindowTest, OpensFromItsMenuItemAndButton)
 {
-    QAction *item = window->menuItem(QStringLiteral("mnuCableDuct"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(17)->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuCableDuct"), 17, QStringLiteral("frmCable"), QStringLiteral("CableDuct")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
 
-    item->trigger();
-    ASSERT_NE(cable(), nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("CableDuct"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmCable"));
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_FALSE(window->toolbarButton(17)->isEnabled());
+    window->menuItem(commands.menuItem)->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
     EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
     EXPECT_TRUE(window->toolbarButton(7)->isEnabled());
     CalcForm *form = CalcFormInstance(u"CableDuct");
@@ -43,11 +37,7 @@ TEST_F(CableInMainWindowTest, OpensFromItsMenuItemAndButton)
     cable()->txtTagNo->setText(QStringLiteral("A-1"));
     EXPECT_EQ(form->tagNo(), QStringLiteral("A-1"));
 
-    session->activation()->childWindow(kCableFormName)->close();
-    EXPECT_EQ(cable(), nullptr);
-    EXPECT_EQ(gCalcType, QString());
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(17)->isEnabled());
+    expectClosesCleanly(commands);
     window->toolbarButton(17)->trigger();
     EXPECT_NE(cable(), nullptr);
     EXPECT_EQ(gCalcType, QStringLiteral("CableDuct"));

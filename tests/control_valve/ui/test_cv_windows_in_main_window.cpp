@@ -56,26 +56,19 @@ TEST_F(CvWindowsInMainWindowTest, OpensAsAnEditorAndGivesItsCommandBack)
 
 TEST_F(CvWindowsInMainWindowTest, TheSheetOpensAsAPrintableSheet)
 {
-    QAction *item = window->menuItem(QStringLiteral("mnuControlValve"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(16)->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuControlValve"), 16, QStringLiteral("frmCV"), QStringLiteral("CV")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
 
-    item->trigger();
-    auto *sheet = openSheet<FrmCV>(QStringLiteral("frmCV"));
+    window->menuItem(commands.menuItem)->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
+    auto *sheet = openSheet<FrmCV>(commands.formName);
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("CV"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmCV"));
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_FALSE(window->toolbarButton(16)->isEnabled());
     EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
     EXPECT_TRUE(window->menuItem(QStringLiteral("mnuPrint"))->isEnabled());
     EXPECT_FALSE(window->menuItem(QStringLiteral("mnuHCopy"))->isEnabled());
     EXPECT_EQ(CalcFormInstance(u"CV"), static_cast<CalcForm *>(sheet));
 
-    ASSERT_TRUE(session->activation()->childWindow(QStringLiteral("frmCV"))->close());
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(gCalcType.isEmpty());
+    expectClosesCleanly(commands);
 }
 
 TEST_F(CvWindowsInMainWindowTest, TheSheetOpensThePipeAndRatingPickersForItself)

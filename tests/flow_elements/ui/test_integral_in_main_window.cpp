@@ -21,16 +21,10 @@ protected:
 
 TEST_F(IntegralInMainWindowTest, MenuItemOpensTheSheet)
 {
-    QAction *item = window->menuItem(QStringLiteral("mnuIntegral"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(12)->isEnabled());
-    item->trigger();
-    ASSERT_NE(integral(), nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("Integral"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmIntegral"));
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_FALSE(window->toolbarButton(12)->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuIntegral"), 12, QStringLiteral("frmIntegral"), QStringLiteral("Integral")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
+    window->menuItem(commands.menuItem)->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
     EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
     EXPECT_TRUE(window->toolbarButton(7)->isEnabled());
 }

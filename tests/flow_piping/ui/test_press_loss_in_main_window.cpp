@@ -30,22 +30,15 @@ protected:
 
 TEST_F(PressLossInMainWindowTest, MenuItemAndButtonOpenTheSheet)
 {
-    QAction *item = window->menuItem(QStringLiteral("mnuPressLoss"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(18)->isEnabled());
-    item->trigger();
-    ASSERT_NE(pressLoss(), nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("圧力損失"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmPressLoss"));
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_FALSE(window->toolbarButton(18)->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuPressLoss"), 18, QStringLiteral("frmPressLoss"), QStringLiteral("圧力損失")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
+    window->menuItem(commands.menuItem)->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
     EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
     EXPECT_TRUE(window->toolbarButton(7)->isEnabled());
 
     // Closed, it may be opened again, from the button.
-    session->activation()->childWindow(QStringLiteral("frmPressLoss"))->close();
-    EXPECT_TRUE(item->isEnabled());
+    expectClosesCleanly(commands);
     window->toolbarButton(18)->trigger();
     EXPECT_NE(pressLoss(), nullptr);
 }

@@ -41,22 +41,14 @@ protected:
 
 TEST_F(SheetsInMainWindowTest, OpensFromItsMenuItemAndButton)
 {
-    QAction *item = window->menuItem(QStringLiteral("mnuVortex"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(13)->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuVortex"), 13, QStringLiteral("frmVortex"), QStringLiteral("Vortex")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
 
-    item->trigger();
-    ASSERT_NE(vortex(), nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("Vortex"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmVortex"));
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_FALSE(window->toolbarButton(13)->isEnabled());
+    window->menuItem(commands.menuItem)->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
     EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
 
-    session->activation()->childWindow(kVortexFormName)->close();
-    EXPECT_EQ(vortex(), nullptr);
-    EXPECT_TRUE(item->isEnabled());
+    expectClosesCleanly(commands);
     window->toolbarButton(13)->trigger();
     EXPECT_NE(vortex(), nullptr);
 }
@@ -88,16 +80,12 @@ TEST_F(SheetsInMainWindowTest, FluidPickerWritesTheDensityBox)
 
 TEST_F(SheetsInMainWindowTest, RestrictionOrificeSheetOpensAndCalculates)
 {
-    QAction *item = window->menuItem(QStringLiteral("mnuRO"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(19)->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuRO"), 19, QStringLiteral("frmRO"), QStringLiteral("制限ｵﾘﾌｨｽ")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
     window->toolbarButton(19)->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
     auto *sheet = openSheet<FrmRO>(kROFormName);
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("制限ｵﾘﾌｨｽ"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmRO"));
-    EXPECT_FALSE(item->isEnabled());
 
     // The water case, typed as the user types it.
     const ROEntries water = ROWater(QStringLiteral("3"));

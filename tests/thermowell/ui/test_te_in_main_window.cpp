@@ -37,26 +37,17 @@ protected:
 
 TEST_F(TempElementInMainWindowTest, OpensFromTheMenuAndTheButtonAndClosesCleanly)
 {
-    QAction *menu = window->menuItem(QStringLiteral("mnuTC"));
-    QAction *button = window->toolbarButton(15);
-    ASSERT_TRUE(menu->isEnabled());
-    ASSERT_TRUE(button->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuTC"), 15, QStringLiteral("frmTE"), QStringLiteral("測温体")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
     gFluidPhase = kPhaseGas; // another sheet's
 
-    menu->trigger();
-    ASSERT_NE(te(), nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("測温体"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmTE"));
+    window->menuItem(commands.menuItem)->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
     EXPECT_EQ(gFluidPhase, kPhaseGas);
-    EXPECT_FALSE(menu->isEnabled());
-    EXPECT_FALSE(button->isEnabled());
 
-    session->activation()->childWindow(kTempElementFormName)->close();
-    EXPECT_TRUE(menu->isEnabled());
-    EXPECT_TRUE(button->isEnabled());
-    EXPECT_TRUE(gCalcType.isEmpty());
+    expectClosesCleanly(commands);
 
-    button->trigger();
+    window->toolbarButton(commands.button)->trigger();
     EXPECT_NE(te(), nullptr);
 }
 

@@ -25,25 +25,15 @@ protected:
 
 TEST_F(ThermowellInMainWindowTest, OpensFromTheMenuAndTheButtonAndClosesCleanly)
 {
-    QAction *menu = window->menuItem(QStringLiteral("mnuThermowell"));
-    QAction *button = window->toolbarButton(14);
-    ASSERT_TRUE(menu->isEnabled());
-    ASSERT_TRUE(button->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuThermowell"), 14, QStringLiteral("frmTW"), QStringLiteral("TW")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
 
-    menu->trigger();
-    ASSERT_NE(thermowell(), nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("TW"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmTW"));
-    EXPECT_FALSE(menu->isEnabled());
-    EXPECT_FALSE(button->isEnabled());
+    window->menuItem(commands.menuItem)->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
 
-    session->activation()->childWindow(kThermowellFormName)->close();
-    EXPECT_EQ(thermowell(), nullptr);
-    EXPECT_TRUE(menu->isEnabled());
-    EXPECT_TRUE(button->isEnabled());
-    EXPECT_TRUE(gCalcType.isEmpty());
+    expectClosesCleanly(commands);
 
-    button->trigger();
+    window->toolbarButton(commands.button)->trigger();
     ASSERT_NE(thermowell(), nullptr);
     EXPECT_EQ(gCalcType, QStringLiteral("TW"));
 }
