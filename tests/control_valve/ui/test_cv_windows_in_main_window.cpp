@@ -29,28 +29,20 @@ protected:
 
 TEST_F(CvWindowsInMainWindowTest, OpensAsAnEditorAndGivesItsCommandBack)
 {
-    QAction *item = window->menuItem(QStringLiteral("mnuCVcatalog"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(24)->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuCVcatalog"), 24, QStringLiteral("frmEditCVspec"),
+                                  QStringLiteral("EditCV")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
 
-    window->toolbarButton(24)->trigger();
-    auto *editor = openSheet<FrmEditCVspec>(QStringLiteral("frmEditCVspec"));
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("EditCV"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmEditCVspec"));
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_FALSE(window->toolbarButton(24)->isEnabled());
+    window->toolbarButton(commands.button)->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
+    EXPECT_NE(openSheet<FrmEditCVspec>(commands.formName), nullptr);
     EXPECT_FALSE(window->toolbarButton(4)->isEnabled());
     EXPECT_FALSE(window->toolbarButton(7)->isEnabled());
     EXPECT_FALSE(window->menuItem(QStringLiteral("mnuPrint"))->isEnabled());
     EXPECT_FALSE(window->menuItem(QStringLiteral("mnuPreview"))->isEnabled());
     EXPECT_TRUE(window->menuItem(QStringLiteral("mnuHCopy"))->isEnabled());
 
-    ASSERT_TRUE(session->activation()->childWindow(QStringLiteral("frmEditCVspec"))->close());
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(24)->isEnabled());
-    EXPECT_TRUE(gCalcType.isEmpty());
+    expectClosesCleanly(commands);
     EXPECT_TRUE(sink.requests().empty());
 }
 
