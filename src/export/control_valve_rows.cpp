@@ -1,50 +1,54 @@
 // The rows of the control-valve records ("CV").
 
+#include "control_valve/control_valve_record.h"
 #include "export/row_writers.h"
 
 bool WriteControlValveRow(const RowJob &job)
 {
     return RunRowWriter(job, QStringLiteral("自動調節弁:"), RowWriter::Steps::ByField, [](RowWriter &w) {
+        namespace F = ControlValveField;
         const ExportNames &names = w.names();
-        w.text(1, 0);
-        w.text(2, 1);
-        w.entry(3, names.phaseNames, 2);
-        w.text(4, 3);
-        w.flowUnit(5, 4, 2);
-        w.pressure(6, 5);
-        // Field 7 "True": field 9 is the outlet pressure, in the pressure
-        // units; otherwise the pressure drop, in the units without their
-        // gauge mark.
-        const bool outletPressure = w.field(7) == u"True";
-        w.at(7);
+        w.tagPhaseFlowAndPressure(F::PhaseIdx, F::Flow);
+        // "True": the second pressure is the outlet pressure, in the
+        // pressure units; otherwise the pressure drop, in the units without
+        // their gauge mark.
+        const bool outletPressure = w.field(F::DPIsOutletPressure) == u"True";
+        w.at(F::DPIsOutletPressure);
         w.put(8, outletPressure ? QStringLiteral("下流圧力") : QStringLiteral("弁差圧"));
-        w.text(9, 9);
-        w.entry(10, outletPressure ? names.pressUnits : names.pressUnitsShort, 10);
-        w.temperatureDensityViscosity(11, 11, 2);
-        w.text(17, 17);
-        w.entry(18, names.vapPressUnits, 18);
-        w.text(19, 19);
-        w.entry(20, names.vapPressUnits, 20);
-        for (int f = 21; f <= 25; ++f)
-            w.text(f, f);
-        w.text(36, 26); // valve bore
-        w.text(26, 27); // valve model
-        w.text(35, 28); // flange rating
-        w.text(27, 29); // FL
-        w.text(28, 30); // noise coefficient N
+        w.text(9, F::DPOrOutletPressure);
+        w.entry(10, outletPressure ? names.pressUnits : names.pressUnitsShort, F::DPUnitIdx);
+        w.temperatureDensityViscosity(11, F::Temperature, F::PhaseIdx);
+        w.text(17, F::VapourPressure);
+        w.entry(18, names.vapPressUnits, F::VapourPressUnitIdx);
+        w.text(19, F::CriticalPressure);
+        w.entry(20, names.vapPressUnits, F::CriticalPressUnitIdx);
+        w.text(21, F::Compressibility);
+        w.text(22, F::IsentropicExp);
+        w.text(23, F::CvFCI);
+        w.text(24, F::CvISA);
+        w.text(25, F::Maker);
+        w.text(36, F::ValveBore);
+        w.text(26, F::ValveModel);
+        w.text(35, F::FlangeRating);
+        w.text(27, F::FL);
+        w.text(28, F::NoiseCoefN);
         // A trim size such as "3/4" stays text behind its blank.
-        w.at(31);
-        w.put(29, u' ' + w.field(31));
-        w.text(30, 32);
-        w.text(31, 33);
-        w.text(32, 34);
-        w.text(33, 35);
-        w.text(34, 37);
-        // Pipe diameters and walls up- and downstream, pipe material.
-        for (int f = 38; f <= 42; ++f)
-            w.text(f - 1, f);
-        // Wall weight, sizing Cv, opening, outlet velocity, noise.
-        for (int f = 44; f <= 48; ++f)
-            w.text(f - 2, f);
+        w.at(F::TrimSize);
+        w.put(29, u' ' + w.field(F::TrimSize));
+        w.text(30, F::Fd);
+        w.text(31, F::RatedCv);
+        w.text(32, F::Rangeability);
+        w.text(33, F::Characteristic);
+        w.text(34, F::BodySize);
+        w.text(37, F::UpPipeOD);
+        w.text(38, F::UpPipeThick);
+        w.text(39, F::DownPipeOD);
+        w.text(40, F::DownPipeThick);
+        w.text(41, F::PipeMaterial);
+        w.text(42, F::WallWeight);
+        w.text(43, F::SizingCv);
+        w.text(44, F::Opening);
+        w.text(45, F::Velocity);
+        w.text(46, F::Noise);
     });
 }

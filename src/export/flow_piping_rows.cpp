@@ -4,6 +4,9 @@
 #include "common/calc_error.h"
 #include "common/number_text.h"
 #include "export/row_writers.h"
+#include "flow_piping/press_loss_record.h"
+#include "flow_piping/restriction_orifice_record.h"
+#include "flow_piping/vortex_record.h"
 
 #include <array>
 
@@ -15,7 +18,9 @@ const std::array<QString, 4> kVortexMakers = {
 
 // The results of slot 1 of the vortex record (range low and high in %FS,
 // pressure loss, frequency, remarks) and the columns they go to.
-constexpr std::array<int, 5> kSlot1Fields = {21, 27, 33, 39, 45};
+constexpr std::array<int, 5> kSlot1Fields = {VortexField::RangeLowPct + 1, VortexField::RangeHighPct + 1,
+                                             VortexField::DPmmH2O + 1, VortexField::Frequency + 1,
+                                             VortexField::Remarks + 1};
 constexpr int kSlot1FirstColumn = 20;
 
 } // namespace
@@ -23,20 +28,21 @@ constexpr int kSlot1FirstColumn = 20;
 bool WriteVortexRow(const RowJob &job)
 {
     return RunRowWriter(job, QStringLiteral("渦流量計:"), RowWriter::Steps::ByField, [](RowWriter &w) {
+        namespace F = VortexField;
         const ExportNames &names = w.names();
-        w.text(1, 0);
-        w.text(2, 1);
-        w.entry(3, names.phaseNames, 2);
-        w.text(4, 3);
-        w.flowUnit(6, 4, 2);
-        w.text(5, 5);
-        w.pressure(7, 6);
-        w.temperatureDensityViscosity(9, 8, 2);
-        w.text(15, 14);
-        w.text(16, 15);
-        w.entry(17, names.vapPressUnits, 16);
-        w.at(17);
-        const double maker = LeadingNumber(w.field(17));
+        w.text(1, F::TagNo);
+        w.text(2, F::Service);
+        w.entry(3, names.phaseNames, F::PhaseIdx);
+        w.text(4, F::ScaleFlow);
+        w.flowUnit(6, F::FlowUnitIdx, F::PhaseIdx);
+        w.text(5, F::MinFlow);
+        w.pressure(7, F::Pressure);
+        w.temperatureDensityViscosity(9, F::Temperature, F::PhaseIdx);
+        w.text(15, F::Compressibility);
+        w.text(16, F::VapourPressure);
+        w.entry(17, names.vapPressUnits, F::VapourPressUnitIdx);
+        w.at(F::MakerIdx);
+        const double maker = LeadingNumber(w.field(F::MakerIdx));
         for (std::size_t m = 0; m < kVortexMakers.size(); ++m)
             if (maker == double(m))
                 w.put(18, kVortexMakers[m]);
@@ -45,9 +51,9 @@ bool WriteVortexRow(const RowJob &job)
         bool slot1Filled = false;
         for (int f : kSlot1Fields)
             slot1Filled = slot1Filled || !w.field(f).isEmpty();
-        w.at(18);
+        w.at(F::FirstSizeIdx);
         if (slot1Filled) {
-            const QString &size = names.vortexSizes(ToInt16(LeadingNumber(w.field(18)) + 1));
+            const QString &size = names.vortexSizes(ToInt16(LeadingNumber(w.field(F::FirstSizeIdx)) + 1));
             if (!size.isEmpty())
                 w.putNumber(19, LeadingNumber(size));
         }
@@ -63,24 +69,18 @@ bool WriteVortexRow(const RowJob &job)
 bool WritePressLossRow(const RowJob &job)
 {
     return RunRowWriter(job, QStringLiteral("圧力損失:"), RowWriter::Steps::ByField, [](RowWriter &w) {
+        namespace F = PressLossField;
         const ExportNames &names = w.names();
-        w.text(1, 0);
-        w.text(2, 1);
-        w.entry(3, names.phaseNames, 2);
-        w.text(4, 3);
-        w.flowUnit(5, 4, 2);
-        w.pressure(6, 5);
+        w.tagPhaseFlowAndPressure(F::PhaseIdx, F::Flow);
         // The pressure unit is the unit of the losses too.
-        w.entry(49, names.pressUnits, 6);
-        w.temperatureDensityViscosity(8, 7, 2);
-        w.text(14, 13);
-        w.text(15, 14);
-        w.entry(16, names.vapPressUnits, 15);
+        w.entry(49, names.pressUnits, F::PressureUnitIdx);
+        w.temperatureDensityViscosity(8, F::Temperature, F::PhaseIdx);
+        w.humidityAndVapourPressure(14, F::RelHumidity);
         // Deviation factor, pipe, fittings (ten counts) and inlet shape.
-        for (int f = 16; f <= 34; ++f)
+        for (int f = F::Compressibility; f <= F::InletConeAngle; ++f)
             w.text(f + 1, f);
         // Fields 35 and 36 are not exported; the outlet and the results follow.
-        for (int f = 37; f <= 49; ++f)
+        for (int f = F::OutletDiaRatio; f <= F::TotalLoss; ++f)
             w.text(f - 1, f);
     });
 }
@@ -88,31 +88,25 @@ bool WritePressLossRow(const RowJob &job)
 bool WriteRestrictionOrificeRow(const RowJob &job)
 {
     return RunRowWriter(job, QStringLiteral("制限オリフィス:"), RowWriter::Steps::ByField, [](RowWriter &w) {
+        namespace F = ROField;
         const ExportNames &names = w.names();
-        // From field 3 on every field has the column of its own number; the
-        // empty field 2 leaves column 2 to the service.
-        w.text(1, 0);
-        w.text(2, 1);
-        w.entry(3, names.phaseNames, 3);
-        w.text(4, 4);
-        w.flowUnit(5, 5, 3);
-        w.pressure(6, 6);
-        w.text(8, 8);
-        w.entry(9, names.pressUnitsShort, 9);
-        w.temperatureDensityViscosity(10, 10, 3);
-        w.text(16, 16);
-        w.text(17, 17);
-        w.entry(18, names.vapPressUnits, 18);
-        for (int f = 19; f <= 22; ++f)
+        // From the phase on every field has the column of its own number;
+        // the empty field 2 leaves column 2 to the service.
+        w.tagPhaseFlowAndPressure(F::PhaseIdx, F::Flow);
+        w.text(8, F::DiffPressure);
+        w.entry(9, names.pressUnitsShort, F::DPUnitIdx);
+        w.temperatureDensityViscosity(10, F::Temperature, F::PhaseIdx);
+        w.humidityAndVapourPressure(16, F::RelHumidity);
+        for (int f = F::Compressibility; f <= F::YoungModulus; ++f)
             w.text(f, f);
-        w.entry(23, names.stressUnits, 23);
-        w.text(24, 24);
-        w.entry(25, names.stressUnits, 25);
-        for (int f = 26; f <= 36; ++f)
+        w.entry(23, names.stressUnits, F::YoungUnitIdx);
+        w.text(24, F::AllowableStress);
+        w.entry(25, names.stressUnits, F::StressUnitIdx);
+        for (int f = F::NominalSize; f <= F::DeflectionCoef; ++f)
             w.text(f, f);
-        // Maximum stress and deflection; their result colours are not exported.
-        w.text(37, 38);
-        w.text(38, 40);
+        // The result colours are not exported.
+        w.text(37, F::MaxStress);
+        w.text(38, F::Deflection);
     });
 }
 

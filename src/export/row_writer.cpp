@@ -77,10 +77,27 @@ void RowWriter::densityUnit(int column, int f, int p)
         put(column, names().densUnitSteam);
 }
 
+void RowWriter::tagPhaseFlowAndPressure(int p, int f)
+{
+    text(1, 0);
+    text(2, 1);
+    entry(3, names().phaseNames, p);
+    text(4, f);
+    flowUnit(5, f + 1, p);
+    pressure(6, f + 2);
+}
+
 void RowWriter::pressure(int column, int f)
 {
     text(column, f);
     entry(column + 1, names().pressUnits, f + 1);
+}
+
+void RowWriter::humidityAndVapourPressure(int column, int f)
+{
+    text(column, f);
+    text(column + 1, f + 1);
+    entry(column + 2, names().vapPressUnits, f + 2);
 }
 
 void RowWriter::temperatureDensityViscosity(int column, int f, int p)

@@ -67,9 +67,18 @@ public:
     // "2" (the index is not read); another phase text writes nothing.
     void densityUnit(int column, int f, int p);
 
+    // The head of the control-valve, pressure-loss and restriction-orifice
+    // rows: the tag number (field 0) and the service (1) in columns 1 and 2,
+    // the phase at p in 3, the flow (text f) in 4, its unit (flow unit at
+    // f + 1 by p) in 5, and the pressure at f + 2 in 6 and 7.
+    void tagPhaseFlowAndPressure(int p, int f);
+
     // Process conditions that most records store in the same order. The
     // pressure: text f, then the pressure unit at f + 1 in the next column.
     void pressure(int column, int f);
+    // Relative humidity (text f), vapour pressure (text f + 1) and its unit
+    // (at f + 2): three fields into three columns from column.
+    void humidityAndVapourPressure(int column, int f);
     // Temperature (text f) and its unit, density and its unit by phase p,
     // viscosity and its unit: six fields into six columns from column.
     void temperatureDensityViscosity(int column, int f, int p);

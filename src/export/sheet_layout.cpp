@@ -4,8 +4,10 @@
 #include "common/message_box.h"
 #include "shell/tag_table.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -15,348 +17,151 @@ constexpr int kGeneral = -1;
 // keeps the general format. The formats follow the column positions, not
 // the contents: a tag number under "#,##0.00_ " shows 101 as 101.00.
 struct ColumnLayout {
-    const char16_t *title;
-    int decimals;
+    const char16_t *title = u"";
+    int decimals = kGeneral;
 };
+
+// Columns side by side, in order.
+template <std::size_t N>
+constexpr std::array<ColumnLayout, N> Group(ColumnLayout (&&columns)[N])
+{
+    return std::to_array(std::move(columns));
+}
+
+template <std::size_t... N>
+constexpr auto Columns(const std::array<ColumnLayout, N> &...groups)
+{
+    std::array<ColumnLayout, (N + ...)> all {};
+    auto next = all.begin();
+    ((next = std::copy(groups.begin(), groups.end(), next)), ...);
+    return all;
+}
+
+// The process conditions as most records store them: the pressure, then
+// temperature, density and viscosity, each followed by its unit.
+constexpr auto kPressure = Group({{u"圧力", 3}, {u"単位"}});
+constexpr auto kTemperatureDensityViscosity =
+    Group({{u"温度", 1}, {u"単位"}, {u"密度", 4}, {u"単位"}, {u"粘性係数", 4}, {u"単位"}});
+
+constexpr auto kTagAndService = Group({{u"Tag No."}, {u"用途"}});
+
+// Both differential-pressure sheets: the tag under two decimals (A, B), the
+// process conditions (D..P) and the vapour and gas properties (R..U).
+constexpr auto kDPTagAndService = Group({{u"Tag No.", 2}, {u"用途"}});
+constexpr auto kDPConditions =
+    Columns(Group({{u"流体"}, {u"目盛流量", 0}, {u"常用流量", 0}, {u"単位"}}), kPressure,
+            kTemperatureDensityViscosity, Group({{u"相対湿度(%)"}}));
+constexpr auto kDPVapourAndGas = Group({{u"飽和水蒸気圧"}, {u"単位"}, {u"偏差係数", 4}, {u"比熱比", 3}});
 
 // "⊿P Flow"
-constexpr ColumnLayout kDPFlowColumns[] = {
-    {u"Tag No.", 2}, // A
-    {u"用途", kGeneral}, // B
-    {u"絞り機構種類", kGeneral}, // C
-    {u"流体", kGeneral}, // D
-    {u"目盛流量", 0}, // E
-    {u"常用流量", 0}, // F
-    {u"単位", kGeneral}, // G
-    {u"圧力", 3}, // H
-    {u"単位", kGeneral}, // I
-    {u"温度", 1}, // J
-    {u"単位", kGeneral}, // K
-    {u"密度", 4}, // L
-    {u"単位", kGeneral}, // M
-    {u"粘性係数", 4}, // N
-    {u"単位", kGeneral}, // O
-    {u"相対湿度(%)", kGeneral}, // P
-    {u"計算基準", kGeneral}, // Q
-    {u"飽和水蒸気圧", kGeneral}, // R
-    {u"単位", kGeneral}, // S
-    {u"偏差係数", 4}, // T
-    {u"比熱比", 3}, // U
-    {u"絞り部材質", kGeneral}, // V
-    {u"絞り部膨張率", 0}, // W
-    {u"配管呼称径", kGeneral}, // X
-    {u"配管種類", 5}, // Y
-    {u"ｽｹｼﾞｭｰﾙ", 4}, // Z
-    {u"配管内径", 1}, // AA
-    {u"配管線膨張率", kGeneral}, // AB
-    {u"設計差圧", 0}, // AC
-    {u"単位", 2}, // AD
-    {u"絞り径(mm)", 2}, // AE
-    {u"使用状態密度", 4}, // AF
-    {u"最大ﾚｲﾉﾙｽﾞ数", kGeneral}, // AG
-    {u"常用ﾚｲﾉﾙｽﾞ数", 0}, // AH
-    {u"流出係数", 5}, // AI
-    {u"流量係数", 5}, // AJ
-    {u"膨張補正係数", 4}, // AK
-    {u"β", 4}, // AL
-    {u"四分円半径", kGeneral}, // AM
-    {u"下流Tap位置", kGeneral}, // AN
-    {u"永久圧損", 2}, // AO
-    {u"単位", kGeneral}, // AP
-    {u"使用下限(%FS)", 0}, // AQ
-    {u"使用上限(%FS)", 0}, // AR
-};
+constexpr auto kDPFlowColumns = Columns(
+    kDPTagAndService, Group({{u"絞り機構種類"}}), kDPConditions, Group({{u"計算基準"}}), kDPVapourAndGas,
+    Group({
+        {u"絞り部材質"}, {u"絞り部膨張率", 0},                                   // V
+        {u"配管呼称径"}, {u"配管種類", 5}, {u"ｽｹｼﾞｭｰﾙ", 4}, {u"配管内径", 1},   // X
+        {u"配管線膨張率"}, {u"設計差圧", 0}, {u"単位", 2}, {u"絞り径(mm)", 2},  // AB
+        {u"使用状態密度", 4}, {u"最大ﾚｲﾉﾙｽﾞ数"}, {u"常用ﾚｲﾉﾙｽﾞ数", 0},        // AF
+        {u"流出係数", 5}, {u"流量係数", 5}, {u"膨張補正係数", 4}, {u"β", 4},   // AI
+        {u"四分円半径"}, {u"下流Tap位置"}, {u"永久圧損", 2}, {u"単位"},         // AM
+        {u"使用下限(%FS)", 0}, {u"使用上限(%FS)", 0},                           // AQ
+    }));
 
-// "Integral"
-constexpr ColumnLayout kIntegralColumns[] = {
-    {u"Tag No.", 2}, // A
-    {u"用途", kGeneral}, // B
-    {u"計器型式", kGeneral}, // C
-    {u"流体", kGeneral}, // D
-    {u"目盛流量", 0}, // E
-    {u"常用流量", 0}, // F
-    {u"単位", kGeneral}, // G
-    {u"圧力", 3}, // H
-    {u"単位", kGeneral}, // I
-    {u"温度", 1}, // J
-    {u"単位", kGeneral}, // K
-    {u"密度", 4}, // L
-    {u"単位", kGeneral}, // M
-    {u"粘性係数", 4}, // N
-    {u"単位", kGeneral}, // O
-    {u"相対湿度(%)", kGeneral}, // P
-    {u"", kGeneral}, // Q
-    {u"飽和水蒸気圧", kGeneral}, // R
-    {u"単位", kGeneral}, // S
-    {u"偏差係数", 4}, // T
-    {u"比熱比", 3}, // U
-    {u"ｵﾘﾌｨｽ番号", kGeneral}, // V
-    {u"常用ﾚｲﾉﾙｽﾞ数", 0}, // W
-    {u"補正係数Kaf", kGeneral}, // X
-    {u"流量係数α", 5}, // Y
-    {u"膨張補正係数", 4}, // Z
-    {u"水相当流量", 3}, // AA
-    {u"空気相当流量", 3}, // AB
-    {u"差圧(mmH2O)", 0}, // AC
-    {u"差圧(kPa)", 2}, // AD
-    {u"永久圧損(mmH2O)", 0}, // AE
-    {u"永久圧損(kPa)", 2}, // AF
-};
+// "Integral": column Q has no title.
+constexpr auto kIntegralColumns = Columns(
+    kDPTagAndService, Group({{u"計器型式"}}), kDPConditions, Group({{u""}}), kDPVapourAndGas,
+    Group({
+        {u"ｵﾘﾌｨｽ番号"}, {u"常用ﾚｲﾉﾙｽﾞ数", 0}, {u"補正係数Kaf"},                 // V
+        {u"流量係数α", 5}, {u"膨張補正係数", 4},                                // Y
+        {u"水相当流量", 3}, {u"空気相当流量", 3},                               // AA
+        {u"差圧(mmH2O)", 0}, {u"差圧(kPa)", 2},                                 // AC
+        {u"永久圧損(mmH2O)", 0}, {u"永久圧損(kPa)", 2},                         // AE
+    }));
 
 // "Vortex"
-constexpr ColumnLayout kVortexColumns[] = {
-    {u"Tag No.", kGeneral}, // A
-    {u"用途", kGeneral}, // B
-    {u"流体", kGeneral}, // C
-    {u"目盛流量", 0}, // D
-    {u"最少流量", 0}, // E
-    {u"単位", kGeneral}, // F
-    {u"圧力", 3}, // G
-    {u"単位", kGeneral}, // H
-    {u"温度", 1}, // I
-    {u"単位", kGeneral}, // J
-    {u"密度", 4}, // K
-    {u"単位", kGeneral}, // L
-    {u"粘性係数", 4}, // M
-    {u"単位", kGeneral}, // N
-    {u"偏差係数", 4}, // O
-    {u"飽和蒸気圧", 2}, // P
-    {u"単位", kGeneral}, // Q
-    {u"メーカー", kGeneral}, // R
-    {u"ﾒｰﾀｰｻｲｽﾞ", kGeneral}, // S
-    {u"測定下限(%FS)", 0}, // T
-    {u"測定上限(%FS)", 0}, // U
-    {u"圧力損失(mmH2O)", 0}, // V
-    {u"周波数(Hz)", 1}, // W
-    {u"備考", kGeneral}, // X
-};
+constexpr auto kVortexColumns = Columns(
+    kTagAndService, Group({{u"流体"}, {u"目盛流量", 0}, {u"最少流量", 0}, {u"単位"}}), kPressure,
+    kTemperatureDensityViscosity,
+    Group({
+        {u"偏差係数", 4}, {u"飽和蒸気圧", 2}, {u"単位"},                         // O
+        {u"メーカー"}, {u"ﾒｰﾀｰｻｲｽﾞ"},                                          // R
+        {u"測定下限(%FS)", 0}, {u"測定上限(%FS)", 0},                           // T
+        {u"圧力損失(mmH2O)", 0}, {u"周波数(Hz)", 1}, {u"備考"},                 // V
+    }));
 
 // "TW"
-constexpr ColumnLayout kThermowellColumns[] = {
-    {u"Tag No.", kGeneral}, // A
-    {u"用途", kGeneral}, // B
-    {u"流体", kGeneral}, // C
-    {u"圧力", 3}, // D
-    {u"単位", kGeneral}, // E
-    {u"温度", 1}, // F
-    {u"単位", kGeneral}, // G
-    {u"密度", 4}, // H
-    {u"単位", kGeneral}, // I
-    {u"粘性係数", 4}, // J
-    {u"単位", kGeneral}, // K
-    {u"設置形式", kGeneral}, // L
-    {u"管内径/回転数/流速", kGeneral}, // M
-    {u"流量/ｲﾝﾍﾟﾗｰ直径", 0}, // N
-    {u"単位", kGeneral}, // O
-    {u"攪拌槽内径", kGeneral}, // P
-    {u"保護管材質", kGeneral}, // Q
-    {u"保護管密度", 0}, // R
-    {u"ヤング率", 0}, // S
-    {u"単位", kGeneral}, // T
-    {u"許容応力", 1}, // U
-    {u"単位", kGeneral}, // V
-    {u"先端外経(mm)", kGeneral}, // W
-    {u"根元外経(mm)", kGeneral}, // X
-    {u"保護管内径(mm)", kGeneral}, // Y
-    {u"保護管長(mm)", 0}, // Z
-    {u"挿入長(mm)", 0}, // AA
-    {u"先端厚さ(mm)", 0}, // AB
-    {u"臨界減衰係数", 3}, // AC
-    {u"応力集中係数", 2}, // AD
-    {u"流速(m/s)", 1}, // AE
-    {u"レイノルズ数", 1}, // AF
-    {u"ストローハル数", 1}, // AG
-    {u"カルマン渦波数", 1}, // AH
-    {u"1次固有振動数", 2}, // AI
-    {u"換算流速(Vr)", 2}, // AJ
-    {u"換算減衰率(Cn)", 2}, // AK
-    {u"判定", 2}, // AL
-    {u"定常抗力", 3}, // AM
-    {u"単位", 3}, // AN
-    {u"判定", 3}, // AO
-    {u"ランダム励振力", kGeneral}, // AP
-    {u"単位", kGeneral}, // AQ
-    {u"判定", kGeneral}, // AR
-};
+constexpr auto kThermowellColumns = Columns(
+    kTagAndService, Group({{u"流体"}}), kPressure, kTemperatureDensityViscosity,
+    Group({
+        {u"設置形式"}, {u"管内径/回転数/流速"}, {u"流量/ｲﾝﾍﾟﾗｰ直径", 0}, {u"単位"}, // L
+        {u"攪拌槽内径"}, {u"保護管材質"}, {u"保護管密度", 0},                   // P
+        {u"ヤング率", 0}, {u"単位"}, {u"許容応力", 1}, {u"単位"},               // S
+        {u"先端外経(mm)"}, {u"根元外経(mm)"}, {u"保護管内径(mm)"},              // W
+        {u"保護管長(mm)", 0}, {u"挿入長(mm)", 0}, {u"先端厚さ(mm)", 0},         // Z
+        {u"臨界減衰係数", 3}, {u"応力集中係数", 2},                             // AC
+        {u"流速(m/s)", 1}, {u"レイノルズ数", 1}, {u"ストローハル数", 1},        // AE
+        {u"カルマン渦波数", 1}, {u"1次固有振動数", 2},                          // AH
+        {u"換算流速(Vr)", 2}, {u"換算減衰率(Cn)", 2}, {u"判定", 2},             // AJ
+        {u"定常抗力", 3}, {u"単位", 3}, {u"判定", 3},                           // AM
+        {u"ランダム励振力"}, {u"単位"}, {u"判定"},                              // AP
+    }));
 
-// "測温体"
-constexpr ColumnLayout kTempElementColumns[] = {
-    {u"Tag No.", kGeneral}, // A
-    {u"用途", kGeneral}, // B
-    {u"Maker", kGeneral}, // C
-    {u"Model", kGeneral}, // D
-    {u"下限目盛", kGeneral}, // E
-    {u"上限目盛", kGeneral}, // F
-    {u"単位", kGeneral}, // G
-    {u"測温体種類", kGeneral}, // H
-    {u"0％指示", kGeneral}, // I
-    {u"出力", kGeneral}, // J
-    {u"１０％指示", kGeneral}, // K
-    {u"出力", kGeneral}, // L
-    {u"２０％指示", kGeneral}, // M
-    {u"出力", kGeneral}, // N
-    {u"３０％指示", kGeneral}, // O
-    {u"出力", kGeneral}, // P
-    {u"４０％指示", kGeneral}, // Q
-    {u"出力", kGeneral}, // R
-    {u"５０％指示", kGeneral}, // S
-    {u"出力", kGeneral}, // T
-    {u"６０％指示", kGeneral}, // U
-    {u"出力", kGeneral}, // V
-    {u"７０％指示", kGeneral}, // W
-    {u"出力", kGeneral}, // X
-    {u"８０％指示", kGeneral}, // Y
-    {u"出力", kGeneral}, // Z
-    {u"９０％指示", kGeneral}, // AA
-    {u"出力", kGeneral}, // AB
-    {u"１００％指示", kGeneral}, // AC
-    {u"出力", kGeneral}, // AD
-};
+// "測温体": the temperature and the output at every tenth of the scale.
+constexpr auto kTempElementColumns = Columns(
+    kTagAndService,
+    Group({
+        {u"Maker"}, {u"Model"}, {u"下限目盛"}, {u"上限目盛"}, {u"単位"}, {u"測温体種類"}, // C
+        {u"0％指示"}, {u"出力"}, {u"１０％指示"}, {u"出力"}, {u"２０％指示"}, {u"出力"}, // I
+        {u"３０％指示"}, {u"出力"}, {u"４０％指示"}, {u"出力"}, {u"５０％指示"}, {u"出力"},
+        {u"６０％指示"}, {u"出力"}, {u"７０％指示"}, {u"出力"}, {u"８０％指示"}, {u"出力"},
+        {u"９０％指示"}, {u"出力"}, {u"１００％指示"}, {u"出力"},
+    }));
 
 // "CV"
-constexpr ColumnLayout kControlValveColumns[] = {
-    {u"Tag No.", kGeneral}, // A
-    {u"用途", kGeneral}, // B
-    {u"流体", kGeneral}, // C
-    {u"最大流量", 0}, // D
-    {u"単位", kGeneral}, // E
-    {u"圧力", 3}, // F
-    {u"単位", kGeneral}, // G
-    {u"計算基準", kGeneral}, // H
-    {u"差圧/下流圧", 3}, // I
-    {u"単位", kGeneral}, // J
-    {u"温度", 1}, // K
-    {u"単位", kGeneral}, // L
-    {u"密度", 4}, // M
-    {u"単位", kGeneral}, // N
-    {u"粘性係数", 4}, // O
-    {u"単位", kGeneral}, // P
-    {u"飽和蒸気圧", 3}, // Q
-    {u"単位", kGeneral}, // R
-    {u"臨界圧力", 1}, // S
-    {u"単位", kGeneral}, // T
-    {u"偏差係数", kGeneral}, // U
-    {u"比熱比", 3}, // V
-    {u"FCI計算Ｃv", 5}, // W
-    {u"ISA計算Ｃv", 5}, // X
-    {u"メーカー", kGeneral}, // Y
-    {u"弁モデル", kGeneral}, // Z
-    {u"ＦＬ", 2}, // AA
-    {u"N係数", 1}, // AB
-    {u"内弁サイズ", kGeneral}, // AC
-    {u"弁Ｆｄ", 2}, // AD
-    {u"弁Ｃv", kGeneral}, // AE
-    {u"ﾚﾝｼﾞｱﾋﾞﾘﾃｨ", kGeneral}, // AF
-    {u"弁特性", kGeneral}, // AG
-    {u"弁本体呼称径", kGeneral}, // AH
-    {u"フランジ規格", kGeneral}, // AI
-    {u"弁口径(mm)", 0}, // AJ
-    {u"上流配管外径(mm)", 1}, // AK
-    {u"上流配管厚(mm)", 1}, // AL
-    {u"下流配管外径(mm)", 1}, // AM
-    {u"下流配管厚(mm)", 1}, // AN
-    {u"配管材質", kGeneral}, // AO
-    {u"管壁単位重量", 1}, // AP
-    {u"ｻｲｼﾞﾝｸﾞＣv", 5}, // AQ
-    {u"弁開度", 0}, // AR
-    {u"下流流速", 1}, // AS
-    {u"騒音", 0}, // AT
-};
+constexpr auto kControlValveColumns = Columns(
+    kTagAndService, Group({{u"流体"}, {u"最大流量", 0}, {u"単位"}}), kPressure,
+    Group({{u"計算基準"}, {u"差圧/下流圧", 3}, {u"単位"}}), kTemperatureDensityViscosity,
+    Group({
+        {u"飽和蒸気圧", 3}, {u"単位"}, {u"臨界圧力", 1}, {u"単位"},             // Q
+        {u"偏差係数"}, {u"比熱比", 3}, {u"FCI計算Ｃv", 5}, {u"ISA計算Ｃv", 5},  // U
+        {u"メーカー"}, {u"弁モデル"}, {u"ＦＬ", 2}, {u"N係数", 1},              // Y
+        {u"内弁サイズ"}, {u"弁Ｆｄ", 2}, {u"弁Ｃv"}, {u"ﾚﾝｼﾞｱﾋﾞﾘﾃｨ"}, {u"弁特性"}, // AC
+        {u"弁本体呼称径"}, {u"フランジ規格"}, {u"弁口径(mm)", 0},               // AH
+        {u"上流配管外径(mm)", 1}, {u"上流配管厚(mm)", 1},                       // AK
+        {u"下流配管外径(mm)", 1}, {u"下流配管厚(mm)", 1},                       // AM
+        {u"配管材質"}, {u"管壁単位重量", 1}, {u"ｻｲｼﾞﾝｸﾞＣv", 5},                // AO
+        {u"弁開度", 0}, {u"下流流速", 1}, {u"騒音", 0},                         // AR
+    }));
 
 // "圧力損失"
-constexpr ColumnLayout kPressLossColumns[] = {
-    {u"Tag No.", kGeneral}, // A
-    {u"用途", kGeneral}, // B
-    {u"流体", kGeneral}, // C
-    {u"流量", 0}, // D
-    {u"単位", kGeneral}, // E
-    {u"圧力", 3}, // F
-    {u"単位", kGeneral}, // G
-    {u"温度", 1}, // H
-    {u"単位", kGeneral}, // I
-    {u"密度", 4}, // J
-    {u"単位", kGeneral}, // K
-    {u"粘性係数", 4}, // L
-    {u"単位", kGeneral}, // M
-    {u"相対湿度(%)", kGeneral}, // N
-    {u"飽和水蒸気圧", 4}, // O
-    {u"単位", kGeneral}, // P
-    {u"偏差係数", kGeneral}, // Q
-    {u"配管呼称径", kGeneral}, // R
-    {u"ｽｹｼﾞｭｰﾙ", kGeneral}, // S
-    {u"配管内径", 1}, // T
-    {u"管内粗さ", 2}, // U
-    {u"配管長さ", 0}, // V
-    {u"45ﾟｴﾙﾎﾞｰ", kGeneral}, // W
-    {u"90ﾟｴﾙﾎﾞｰ", kGeneral}, // X
-    {u"180ﾟﾍﾞﾝﾄﾞ", kGeneral}, // Y
-    {u"ティー", kGeneral}, // Z
-    {u"ｸﾞﾛｰﾌﾞ弁", kGeneral}, // AA
-    {u"ｱﾝｸﾞﾙ弁", kGeneral}, // AB
-    {u"ｹﾞｰﾄ弁", kGeneral}, // AC
-    {u"ﾀﾞｲｱﾌﾗﾑ弁", kGeneral}, // AD
-    {u"ﾊﾞﾀﾌﾗｲ弁", kGeneral}, // AE
-    {u"ﾁｪｯｸ弁", kGeneral}, // AF
-    {u"配管入口形状", kGeneral}, // AG
-    {u"入口管径比率", 2}, // AH
-    {u"入口円錐角度", kGeneral}, // AI
-    {u"出口管径比率", 2}, // AJ
-    {u"出口円錐角度", kGeneral}, // AK
-    {u"関係粗度", 6}, // AL
-    {u"レイノルズ数", 0}, // AM
-    {u"入口流速(m/s)", 2}, // AN
-    {u"出口流速(m/s)", 2}, // AO
-    {u"ζin", 3}, // AP
-    {u"ζout", 3}, // AQ
-    {u"入口圧損", 4}, // AR
-    {u"出口圧損", 4}, // AS
-    {u"配管λ", 4}, // AT
-    {u"付属品ζ", 2}, // AU
-    {u"全圧力損失", 4}, // AV
-    {u"単位", kGeneral}, // AW
-};
+constexpr auto kPressLossColumns = Columns(
+    kTagAndService, Group({{u"流体"}, {u"流量", 0}, {u"単位"}}), kPressure, kTemperatureDensityViscosity,
+    Group({
+        {u"相対湿度(%)"}, {u"飽和水蒸気圧", 4}, {u"単位"}, {u"偏差係数"},       // N
+        {u"配管呼称径"}, {u"ｽｹｼﾞｭｰﾙ"}, {u"配管内径", 1},                        // R
+        {u"管内粗さ", 2}, {u"配管長さ", 0},                                     // U
+        {u"45ﾟｴﾙﾎﾞｰ"}, {u"90ﾟｴﾙﾎﾞｰ"}, {u"180ﾟﾍﾞﾝﾄﾞ"}, {u"ティー"}, {u"ｸﾞﾛｰﾌﾞ弁"}, // W
+        {u"ｱﾝｸﾞﾙ弁"}, {u"ｹﾞｰﾄ弁"}, {u"ﾀﾞｲｱﾌﾗﾑ弁"}, {u"ﾊﾞﾀﾌﾗｲ弁"}, {u"ﾁｪｯｸ弁"},   // AB
+        {u"配管入口形状"}, {u"入口管径比率", 2}, {u"入口円錐角度"},             // AG
+        {u"出口管径比率", 2}, {u"出口円錐角度"},                                // AJ
+        {u"関係粗度", 6}, {u"レイノルズ数", 0},                                 // AL
+        {u"入口流速(m/s)", 2}, {u"出口流速(m/s)", 2}, {u"ζin", 3}, {u"ζout", 3}, // AN
+        {u"入口圧損", 4}, {u"出口圧損", 4}, {u"配管λ", 4}, {u"付属品ζ", 2},     // AR
+        {u"全圧力損失", 4}, {u"単位"},                                          // AV
+    }));
 
 // "制限ｵﾘﾌｨｽ"
-constexpr ColumnLayout kRestrictionOrificeColumns[] = {
-    {u"Tag No.", kGeneral}, // A
-    {u"用途", kGeneral}, // B
-    {u"流体", kGeneral}, // C
-    {u"流量", 0}, // D
-    {u"単位", kGeneral}, // E
-    {u"圧力", 3}, // F
-    {u"単位", kGeneral}, // G
-    {u"差圧", 3}, // H
-    {u"単位", kGeneral}, // I
-    {u"温度", 1}, // J
-    {u"単位", kGeneral}, // K
-    {u"密度", 4}, // L
-    {u"単位", kGeneral}, // M
-    {u"粘性係数", 4}, // N
-    {u"単位", kGeneral}, // O
-    {u"相対湿度(%)", kGeneral}, // P
-    {u"飽和水蒸気圧", kGeneral}, // Q
-    {u"単位", kGeneral}, // R
-    {u"圧縮係数", 3}, // S
-    {u"比熱比", kGeneral}, // T
-    {u"ＲＯ材質", kGeneral}, // U
-    {u"ヤング率", 0}, // V
-    {u"単位", kGeneral}, // W
-    {u"許容応力", 1}, // X
-    {u"単位", kGeneral}, // Y
-    {u"配管呼称径", kGeneral}, // Z
-    {u"ｽｹｼﾞｭｰﾙ", kGeneral}, // AA
-    {u"配管内径(mm)", 1}, // AB
-    {u"板厚(mm)", 1}, // AC
-    {u"入口流速(m/s)", 2}, // AD
-    {u"流量係数", 2}, // AE
-    {u"背圧補正", 3}, // AF
-    {u"絞り比(β)", 5}, // AG
-    {u"絞り径", 2}, // AH
-    {u"応力係数", 2}, // AI
-    {u"たわみ係数", 2}, // AJ
-    {u"最大応力", 2}, // AK
-    {u"変形量(mm)", 2}, // AL
-};
+constexpr auto kRestrictionOrificeColumns = Columns(
+    kTagAndService, Group({{u"流体"}, {u"流量", 0}, {u"単位"}}), kPressure, Group({{u"差圧", 3}, {u"単位"}}),
+    kTemperatureDensityViscosity,
+    Group({
+        {u"相対湿度(%)"}, {u"飽和水蒸気圧"}, {u"単位"},                         // P
+        {u"圧縮係数", 3}, {u"比熱比"}, {u"ＲＯ材質"},                           // S
+        {u"ヤング率", 0}, {u"単位"}, {u"許容応力", 1}, {u"単位"},               // V
+        {u"配管呼称径"}, {u"ｽｹｼﾞｭｰﾙ"}, {u"配管内径(mm)", 1}, {u"板厚(mm)", 1},   // Z
+        {u"入口流速(m/s)", 2}, {u"流量係数", 2}, {u"背圧補正", 3},              // AD
+        {u"絞り比(β)", 5}, {u"絞り径", 2},                                     // AG
+        {u"応力係数", 2}, {u"たわみ係数", 2}, {u"最大応力", 2}, {u"変形量(mm)", 2}, // AI
+    }));
 
 constexpr std::array<std::span<const ColumnLayout>, WorkbookModel::kSheetCount> kSheetColumns = {
     kDPFlowColumns, kIntegralColumns, kVortexColumns, kThermowellColumns,

@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 
@@ -155,6 +156,12 @@ LoadResult LoadUnitTable()
                            .arg(name)
                            .arg(int(last) + 1)
                            .arg(gUnitName.upper(1) + 1));
+            if (last < -1)
+                r.fail(QStringLiteral("分類「%1」の単位の数 %2 が正しくありません。").arg(name).arg(int(last) + 1));
+            // The tool reads the base unit's row: it must be one of the
+            // category's units (0 in an empty category).
+            if (base < 0 || base > std::max<int>(last, 0))
+                r.fail(QStringLiteral("分類「%1」の基準単位の番号 %2 が単位の範囲外です。").arg(name).arg(int(base)));
             gUnitCatName(k) = name;
             gUnitLast(k) = last;
             gUnitBase(k) = base;

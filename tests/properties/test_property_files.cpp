@@ -47,16 +47,21 @@ TEST_F(UnitTableLoading, FileEndingInsideAUnitBlockFails)
     EXPECT_TRUE(result.message.contains(QStringLiteral("途中で終わっています"))) << result.message.toStdString();
 }
 
-TEST_F(UnitTableLoading, MoreCategoriesOrUnitsThanTheTableHoldsFail)
+TEST_F(UnitTableLoading, CategoriesOrUnitsTheTableCannotHoldFail)
 {
     struct Case {
         int categories;
         int unitsInLast;
+        int baseInLast;
         const char *expected;
     };
+    // A base unit outside the category would be read by every edit of the
+    // unit tool.
     const Case cases[] = {
-        {31, 1, "単位の分類が 30 を超えています"},
-        {2, 52, "単位が 52 個あり、51 個を超えています"},
+        {31, 1, 0, "単位の分類が 30 を超えています"},
+        {2, 52, 0, "単位が 52 個あり、51 個を超えています"},
+        {2, 2, 2, "基準単位の番号 2 が単位の範囲外です"},
+        {1, 2, -1, "基準単位の番号 -1 が単位の範囲外です"},
     };
     for (const Case &c : cases) {
         ResetReferenceTables();
@@ -65,7 +70,7 @@ TEST_F(UnitTableLoading, MoreCategoriesOrUnitsThanTheTableHoldsFail)
             const int units = k == c.categories - 1 ? c.unitsInLast : 1;
             values.push_back(QStringLiteral("分類%1").arg(k));
             values.push_back(std::int16_t(units - 1));
-            values.push_back(std::int16_t(0));
+            values.push_back(std::int16_t(k == c.categories - 1 ? c.baseInLast : 0));
             for (int u = 0; u < units; ++u) {
                 values.push_back(QStringLiteral("u%1").arg(u));
                 values.push_back(1.0);

@@ -271,11 +271,28 @@ PrintResult PrintSheetOnPrinter(QPrinter &choice, const PrintJob &job)
     return PrintResult::Printed;
 }
 
+FileChoiceForOneJob::FileChoiceForOneJob(QPrinter &remembered)
+    : m_printer(remembered)
+    , m_format(remembered.outputFormat())
+    , m_fileName(remembered.outputFileName())
+{
+}
+
+FileChoiceForOneJob::~FileChoiceForOneJob()
+{
+    if (m_printer.outputFileName() == m_fileName)
+        return;
+    // An empty name ends printing to a file; the format follows it.
+    m_printer.setOutputFileName(m_fileName);
+    m_printer.setOutputFormat(QPrinter::OutputFormat(m_format));
+}
+
 PrintResult PrintWithDialog(QWidget *parent, const PrintJob &job)
 {
     if (NothingToPrint(job.calcType))
         return PrintResult::NothingToPrint;
     QPrinter &printer = AppPrinter();
+    const FileChoiceForOneJob fileChoice(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(kPrintTitle);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -109,6 +109,23 @@ void PrintIssuerName(PrintTarget &target, const QString &issuerName);
 // 11 pt.
 void PrintSpacer(PrintTarget &target, double size);
 
+// A file the printer dialog chose holds for that dialog's job only: once
+// the guard goes, the remembered printer prints where it printed before, so
+// a later print without the dialog never replaces that file unasked.
+class FileChoiceForOneJob
+{
+public:
+    explicit FileChoiceForOneJob(QPrinter &remembered);
+    ~FileChoiceForOneJob();
+    FileChoiceForOneJob(const FileChoiceForOneJob &) = delete;
+    FileChoiceForOneJob &operator=(const FileChoiceForOneJob &) = delete;
+
+private:
+    QPrinter &m_printer;
+    int m_format;
+    QString m_fileName;
+};
+
 // The print commands. Each shows its own messages.
 enum class PrintResult { Printed, NothingToPrint, Cancelled, Failed };
 

@@ -233,3 +233,26 @@ TEST(PrintOutputTest, HardCopyOfATableEditorIsAnImageOfItsWindow)
 }
 
 } // namespace
+
+TEST(PrintOutputTest, AFileChosenInTheDialogHoldsForThatJobOnly)
+{
+    QPrinter printer;
+    const QPrinter::OutputFormat before = printer.outputFormat();
+    {
+        const FileChoiceForOneJob choice(printer);
+        printer.setOutputFileName(OutputPath(QStringLiteral("chosen.pdf")));
+    }
+    EXPECT_TRUE(printer.outputFileName().isEmpty());
+    EXPECT_EQ(printer.outputFormat(), before);
+
+    // A file the printer printed to before the dialog is its destination
+    // again.
+    const QString earlier = OutputPath(QStringLiteral("earlier.pdf"));
+    printer.setOutputFileName(earlier);
+    {
+        const FileChoiceForOneJob choice(printer);
+        printer.setOutputFileName(OutputPath(QStringLiteral("chosen.pdf")));
+    }
+    EXPECT_EQ(printer.outputFileName(), earlier);
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+}
