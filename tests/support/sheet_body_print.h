@@ -2,11 +2,14 @@
 // Golden tests of a sheet's printed body: the printer metrics they assume
 // and the recording target as the print pipeline hands it to the body.
 #include "shell/ui/print_pipeline.h"
+#include "shell/ui/print_target.h"
 #include "support/recording_print_target.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 // Scale 1.0, lines of 220 twips, characters of 110 twips.
 inline void UseTestPrinterMetrics()
@@ -16,15 +19,29 @@ inline void UseTestPrinterMetrics()
     gCharWidth = 110;
 }
 
-// "ＭＳ 明朝" 11 pt at the body start (25 mm from the left, 5 mm and three
-// lines from the top).
+// "ＭＳ 明朝" 11 pt (at the print scale) at the body start (25 mm from the
+// left, 5 mm and three lines from the top).
 inline RecordingPrintTarget BodyStartTarget()
 {
     RecordingPrintTarget target;
     target.setFontName(kMinchoFontName);
-    target.setFontSize(11.0);
+    target.setFontSize(11.0 * gPrintScale);
     target.moveTo(SheetFrame::kBodyX, SheetFrame::kBodyTop + 3 * gLineHeight);
     return target;
+}
+
+// A body printed on the target as the pipeline hands it over.
+inline RecordingPrintTarget RecordBody(const std::function<void(PrintTarget &)> &printBody)
+{
+    RecordingPrintTarget target = BodyStartTarget();
+    printBody(target);
+    return target;
+}
+
+// n half-width blanks, as a sheet's layout pads its lines.
+inline QString Blanks(int n)
+{
+    return QString(n, u' ');
 }
 
 // The printed texts in order, empty lines left out.
@@ -52,3 +69,21 @@ inline void ExpectSheetHead(const RecordingPrintTarget &target, const QString &t
     EXPECT_DOUBLE_EQ(headingText->topLeft.x(), 12 * target.meanCharWidth());
     EXPECT_DOUBLE_EQ(headingText->topLeft.y(), SheetFrame::kBodyTop + 7.0 * gLineHeight);
 }
+
+// A sheet's fixture for the tests of its printout: the test printer metrics
+// set before each test, the print scale put back after it.
+template<typename SheetFixture>
+class BodyPrintTest : public SheetFixture
+{
+protected:
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        UseTestPrinterMetrics();
+    }
+    void TearDown() override
+    {
+        gPrintScale = 1.0f;
+        SheetFixture::TearDown();
+    }
+};

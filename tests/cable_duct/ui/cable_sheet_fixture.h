@@ -6,39 +6,19 @@
 #include "cable_duct/cable_row_state.h"
 #include "cable_duct/ui/cable_sheet_controls.h"
 #include "cable_duct/ui/frm_cable.h"
-#include "common/message_box.h"
-#include "support/sheet_test_support.h"
+#include "support/sheet_window_test.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-class CableSheetTest : public ::testing::Test
+class CableSheetTest : public SheetWindowTest<FrmCable>
 {
 protected:
-    static void SetUpTestSuite() { s_data = LoadShippedReferenceData(); }
-    static void TearDownTestSuite()
-    {
-        ResetReferenceTables();
-        s_data.reset();
-    }
-
     void SetUp() override
     {
         gCableRow = 0;
-        sheet = std::make_unique<FrmCable>();
-        sheet->resize(820, 640);
-        sheet->show();
-        QApplication::setActiveWindow(sheet.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
-        sink.clear();
+        openSheet(QSize(820, 640));
     }
-    void TearDown() override { sheet.reset(); }
 
     // A catalogue row as the cable entry dialog writes it.
     void setRow(int row, const QString &type, const QString &cores, const QString &size, const QString &diameter,
@@ -67,19 +47,5 @@ protected:
         QTest::mouseClick(sheet->cmd計算, Qt::LeftButton);
     }
 
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const MessageRequest &r : sink.requests())
-            texts << r.text;
-        return texts;
-    }
-
     static QColor textColor(const QLabel *label) { return label->palette().color(QPalette::WindowText); }
-
-    RecordingMessageSink sink {MessageAnswer::Ok};
-    std::unique_ptr<FrmCable> sheet;
-
-private:
-    static inline std::unique_ptr<QTemporaryDir> s_data;
 };

@@ -4,82 +4,30 @@
 #include "cable_sheet_fixture.h"
 
 #include "cable_duct/ui/cable_duct_registration.h"
-#include "shell/calc_form.h"
-#include "shell/settings_store.h"
-#include "shell/shell_state.h"
-#include "shell/tag_table.h"
 #include "shell/ui/frm_duct_list.h"
-#include "shell/ui/frm_mdi.h"
 #include "shell/ui/print_pipeline.h"
-#include "shell/ui/sheet_activation.h"
-#include "shell/ui/sheet_registry.h"
-#include "shell/ui/shell_session.h"
+#include "support/main_window_harness.h"
 #include "support/recording_print_target.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 
-class CableInMainWindowTest : public CableSheetTest
+class CableInMainWindowTest : public InMainWindowTest<CableSheetTest>
 {
 protected:
-    void SetUp() override
-    {
-        CableSheetTest::SetUp();
-        sheet.reset(); // the main window builds its own
-        ResetTagTable();
-        ResetDuctTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        gMultiWindow = false;
-        RegisterCableDuctSheet();
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini")));
-        session = std::make_unique<ShellSession>();
-        window = std::make_unique<frmMDI>(*m_settings, session->documents(), session->commands());
-        session->attach(*window);
-        window->MDIForm_Load();
-        window->show();
-    }
+    void registerSheets() override { RegisterCableDuctSheet(); }
 
-    void TearDown() override
-    {
-        window.reset();
-        session.reset();
-        ClearSheetRegistry();
-        ClearCalcFormRegistry();
-        ResetTagTable();
-        ResetDuctTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        CableSheetTest::TearDown();
-    }
-
-    FrmCable *cable() const
-    {
-        return qobject_cast<FrmCable *>(session->activation()->openWindow(kCableFormName));
-    }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ShellSession> session;
-    std::unique_ptr<frmMDI> window;
+    FrmCable *cable() const { return openSheet<FrmCable>(kCableFormName); }
 };
 
 TEST_F(CableInMainWindowTest, OpensFromItsMenuItemAndButton)
 {
-    QAction *item = window->menuItem(QStringLiteral("mnuCableDuct"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(17)->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuCableDuct"), 17, QStringLiteral("frmCable"), QStringLiteral("CableDuct")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
 
-    item->trigger();
-    ASSERT_NE(cable(), nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("CableDuct"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmCable"));
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_FALSE(window->toolbarButton(17)->isEnabled());
+    window->menuItem(commands.menuItem)->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
     EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
     EXPECT_TRUE(window->toolbarButton(7)->isEnabled());
     CalcForm *form = CalcFormInstance(u"CableDuct");
@@ -89,11 +37,7 @@ TEST_F(CableInMainWindowTest, OpensFromItsMenuItemAndButton)
     cable()->txtTagNo->setText(QStringLiteral("A-1"));
     EXPECT_EQ(form->tagNo(), QStringLiteral("A-1"));
 
-    session->activation()->childWindow(kCableFormName)->close();
-    EXPECT_EQ(cable(), nullptr);
-    EXPECT_EQ(gCalcType, QString());
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(17)->isEnabled());
+    expectClosesCleanly(commands);
     window->toolbarButton(17)->trigger();
     EXPECT_NE(cable(), nullptr);
     EXPECT_EQ(gCalcType, QStringLiteral("CableDuct"));
@@ -108,7 +52,7 @@ TEST_F(CableInMainWindowTest, TheEntryDialogAndTheDrawingHoldTheProgramWhileOpen
     QWidget *entry = QApplication::activeModalWidget();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->objectName(), QStringLiteral("frmDataInput"));
-    EXPECT_EQ(entry->parentWidget(), window.get());
+    EXPECT_EQ(entry->parentWidget(), window);
     entry->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -179,7 +123,7 @@ TEST_F(CableInMainWindowTest, AStoredDuctSavedOpenedAndCalledBackPrintsAsBefore)
     EXPECT_EQ(list->selectedRow(), 0);
     EXPECT_TRUE(gDuctDirty);
 
-    const QString file = m_dir.filePath(QStringLiteral("ducts.dct"));
+    const QString file = m_main->filePath(QStringLiteral("ducts.dct"));
     int prompts = 0;
     session->setFileDialogs({.openPath = [file](const QString &) { return std::optional<QString>(file); },
                              .savePath = [&](const QString &) {
@@ -213,7 +157,7 @@ TEST_F(CableInMainWindowTest, AStoredDuctSavedOpenedAndCalledBackPrintsAsBefore)
 
 TEST_F(CableInMainWindowTest, AnUnreadableLastDuctFileIsForgottenAtStartUp)
 {
-    const QString file = m_dir.filePath(QStringLiteral("cut.dct"));
+    const QString file = m_main->filePath(QStringLiteral("cut.dct"));
     QByteArray bytes = "\"3.0.0\"\r\n";
     for (int field = 0; field < 100; ++field)
         bytes += "\"x\"\r\n";

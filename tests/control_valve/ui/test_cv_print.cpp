@@ -6,52 +6,22 @@
 
 #include "control_valve/control_valve_record.h"
 #include "shell/tag_table.h"
-#include "shell/ui/print_pipeline.h"
-#include "support/recording_print_target.h"
-
+#include "support/sheet_body_print.h"
 
 namespace {
 
-QString B(int n)
-{
-    return QString(n, u' ');
-}
-
-class CvPrintTest : public CvSheetTest
+class CvPrintTest : public BodyPrintTest<CvSheetTest>
 {
 protected:
-    void SetUp() override
-    {
-        CvSheetTest::SetUp();
-        gPrintScale = 1.0f;
-        gLineHeight = 220;
-        gCharWidth = 110;
-    }
     void TearDown() override
     {
-        gPrintScale = 1.0f;
         gCalcType.clear();
-        CvSheetTest::TearDown();
+        BodyPrintTest::TearDown();
     }
 
-    // The body as the pipeline starts it: "ＭＳ 明朝" 11 pt at the body start.
     RecordingPrintTarget print()
     {
-        RecordingPrintTarget target;
-        target.setFontName(kMinchoFontName);
-        target.setFontSize(11.0 * gPrintScale);
-        target.moveTo(SheetFrame::kBodyX, SheetFrame::kBodyTop + 3 * gLineHeight);
-        sheet->PrintCV(target);
-        return target;
-    }
-
-    static QStringList texts(const RecordingPrintTarget &target)
-    {
-        QStringList lines;
-        for (const auto &t : target.texts)
-            if (!t.text.isEmpty())
-                lines << t.text;
-        return lines;
+        return RecordBody([this](PrintTarget &target) { sheet->PrintCV(target); });
     }
 
     void sizeWorkedExample()
@@ -85,54 +55,50 @@ TEST_F(CvPrintTest, WorkedExampleAsAWholePage)
     const QStringList expected = {
         QStringLiteral("ＣＯＮＴＲＯＬ　ＶＡＬＶＥ　ＳＩＺＩＮＧ　ＳＨＥＥＴ"),
         QStringLiteral("入 力 デ ー タ"),
-        QStringLiteral("Ｔａｇ．　Ｎｏ． ") + B(30) + QStringLiteral("FV-101"),
-        QStringLiteral("用　   　　　　途") + B(30) + QStringLiteral("冷却水"),
-        QStringLiteral("流　   　　　　体") + B(29) + QStringLiteral("液体"),
-        QStringLiteral("最   大　 流 　量") + B(28) + QStringLiteral("10000    kg/h"),
-        QStringLiteral("弁  入  口  圧  力") + B(31) + QStringLiteral("5    kgf/cm2G"),
-        QStringLiteral("弁  前  後  差  圧") + B(31) + QStringLiteral("1    kgf/cm2"),
-        QStringLiteral("流   体   温　 度") + B(31) + QStringLiteral("20    ℃"),
-        QStringLiteral("密　　　   　　度") + B(29) + QStringLiteral("1000    kg/m3"),
-        QStringLiteral("粘 　性　 係　 数") + B(33) + QStringLiteral("    mPa・s"),
-        QStringLiteral("飽 和 蒸 気 圧") + B(30) + QStringLiteral("0.0433    kgf/cm2A"),
-        QStringLiteral("臨  界  圧  力") + B(31) + QStringLiteral("225.5    kgf/cm2A"),
-        QStringLiteral("圧力回復係数（ＦＬ）") + B(27) + QStringLiteral("0.9"),
+        QStringLiteral("Ｔａｇ．　Ｎｏ． ") + Blanks(30) + QStringLiteral("FV-101"),
+        QStringLiteral("用　   　　　　途") + Blanks(30) + QStringLiteral("冷却水"),
+        QStringLiteral("流　   　　　　体") + Blanks(29) + QStringLiteral("液体"),
+        QStringLiteral("最   大　 流 　量") + Blanks(28) + QStringLiteral("10000    kg/h"),
+        QStringLiteral("弁  入  口  圧  力") + Blanks(31) + QStringLiteral("5    kgf/cm2G"),
+        QStringLiteral("弁  前  後  差  圧") + Blanks(31) + QStringLiteral("1    kgf/cm2"),
+        QStringLiteral("流   体   温　 度") + Blanks(31) + QStringLiteral("20    ℃"),
+        QStringLiteral("密　　　   　　度") + Blanks(29) + QStringLiteral("1000    kg/m3"),
+        QStringLiteral("粘 　性　 係　 数") + Blanks(33) + QStringLiteral("    mPa・s"),
+        QStringLiteral("飽 和 蒸 気 圧") + Blanks(30) + QStringLiteral("0.0433    kgf/cm2A"),
+        QStringLiteral("臨  界  圧  力") + Blanks(31) + QStringLiteral("225.5    kgf/cm2A"),
+        QStringLiteral("圧力回復係数（ＦＬ）") + Blanks(27) + QStringLiteral("0.9"),
         QStringLiteral("Ｃｖ 計 算"),
-        QStringLiteral("計算Ｃｖ(FCI)      ") + B(26) + QStringLiteral("11.67"),
-        QStringLiteral("計算Ｃｖ(ISA)      ") + B(26) + QStringLiteral("11.67"),
+        QStringLiteral("計算Ｃｖ(FCI)      ") + Blanks(26) + QStringLiteral("11.67"),
+        QStringLiteral("計算Ｃｖ(ISA)      ") + Blanks(26) + QStringLiteral("11.67"),
         QStringLiteral("サイジング"),
-        QStringLiteral("メーカー   ") + B(37) + QStringLiteral("甲社"),
-        QStringLiteral("形      式 ") + B(30) + QStringLiteral("単座グローブ弁 FTO"),
-        QStringLiteral("弁形状係数(Ｆｄ)") + B(31) + QStringLiteral("1.0"),
-        QStringLiteral("本体サイズ(呼称)") + B(32) + QStringLiteral("2in   JIS 10K"),
-        QStringLiteral("内弁サイズ ") + B(39),
-        QStringLiteral("定 格 Ｃｖ ") + B(37) + QStringLiteral("20"),
-        QStringLiteral("レンジアビリティ") + B(32) + QStringLiteral("50"),
-        QStringLiteral("弁　特　性") + B(32) + QStringLiteral("Equal Percent"),
-        QStringLiteral("騒音伝達損失計算(ｎ係数)") + B(23) + QStringLiteral("1.4"),
-        QStringLiteral("弁   口   径   ") + B(33) + QStringLiteral("50    mm"),
-        QStringLiteral("弁入口配管外径 ") + B(33) + QStringLiteral("50  mm (t =  mm)"),
-        QStringLiteral("弁出口配管外径 ") + B(31) + QStringLiteral("57.8  mm (t = 3.9 mm)"),
-        QStringLiteral("弁出口配管材質 ") + B(28) + QStringLiteral("炭素鋼 STPG370"), // 34 − 11/2
-        QStringLiteral("弁出口配管単位面積重量") + B(24) + QStringLiteral("30.6    kg/㎡"),
-        QStringLiteral("サイジングＣｖ(弁形状/接続配管補正後) ") + B(7) + QStringLiteral("11.67"),
-        QStringLiteral("弁　開　度") + B(38) + QStringLiteral("86    %"),
-        QStringLiteral("弁 出 口 流 速") + B(33) + QStringLiteral("1.4    m/s "),
-        QStringLiteral("騒音予測値") + B(34) + QStringLiteral("計算式適用範囲外"),
+        QStringLiteral("メーカー   ") + Blanks(37) + QStringLiteral("甲社"),
+        QStringLiteral("形      式 ") + Blanks(30) + QStringLiteral("単座グローブ弁 FTO"),
+        QStringLiteral("弁形状係数(Ｆｄ)") + Blanks(31) + QStringLiteral("1.0"),
+        QStringLiteral("本体サイズ(呼称)") + Blanks(32) + QStringLiteral("2in   JIS 10K"),
+        QStringLiteral("内弁サイズ ") + Blanks(39),
+        QStringLiteral("定 格 Ｃｖ ") + Blanks(37) + QStringLiteral("20"),
+        QStringLiteral("レンジアビリティ") + Blanks(32) + QStringLiteral("50"),
+        QStringLiteral("弁　特　性") + Blanks(32) + QStringLiteral("Equal Percent"),
+        QStringLiteral("騒音伝達損失計算(ｎ係数)") + Blanks(23) + QStringLiteral("1.4"),
+        QStringLiteral("弁   口   径   ") + Blanks(33) + QStringLiteral("50    mm"),
+        QStringLiteral("弁入口配管外径 ") + Blanks(33) + QStringLiteral("50  mm (t =  mm)"),
+        QStringLiteral("弁出口配管外径 ") + Blanks(31) + QStringLiteral("57.8  mm (t = 3.9 mm)"),
+        QStringLiteral("弁出口配管材質 ") + Blanks(28) + QStringLiteral("炭素鋼 STPG370"), // 34 − 11/2
+        QStringLiteral("弁出口配管単位面積重量") + Blanks(24) + QStringLiteral("30.6    kg/㎡"),
+        QStringLiteral("サイジングＣｖ(弁形状/接続配管補正後) ") + Blanks(7) + QStringLiteral("11.67"),
+        QStringLiteral("弁　開　度") + Blanks(38) + QStringLiteral("86    %"),
+        QStringLiteral("弁 出 口 流 速") + Blanks(33) + QStringLiteral("1.4    m/s "),
+        QStringLiteral("騒音予測値") + Blanks(34) + QStringLiteral("計算式適用範囲外"),
     };
-    const QStringList lines = texts(target);
+    const QStringList lines = PrintedTexts(target);
     EXPECT_EQ(lines, expected) << lines.join(u'\n').toStdString();
 
     // Positions: the title underlined at the body start, headings at column
     // 13, lines at column 18 (a column is a half-width character of 11 pt,
     // 110 twips, from the page edge).
-    const auto *title = target.findText(expected[0]);
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->underline);
+    ExpectSheetHead(target, expected[0], expected[1]);
     const auto *heading = target.findText(expected[1]);
-    EXPECT_FALSE(heading->underline);
-    EXPECT_DOUBLE_EQ(heading->topLeft.x(), 12 * 110.0);
-    EXPECT_DOUBLE_EQ(heading->topLeft.y(), 283.5 + 7 * 220.0);
+    ASSERT_NE(heading, nullptr);
     const auto *tag = target.findText(expected[2]);
     const auto *service = target.findText(expected[3]);
     EXPECT_DOUBLE_EQ(tag->topLeft.x(), 17 * 110.0);
@@ -147,34 +113,34 @@ TEST_F(CvPrintTest, PhaseRowsAndPressureModes)
     type(sheet->txt比熱比, QStringLiteral("1.4"));
     sheet->txt差圧_DblClick();
     type(sheet->txt差圧, QStringLiteral("3"));
-    QStringList lines = texts(print());
-    EXPECT_TRUE(lines.contains(QStringLiteral("偏  差  係  数") + B(32) + QStringLiteral("0.98")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ 指数") + B(31) + QStringLiteral("1.4")));
+    QStringList lines = PrintedTexts(print());
+    EXPECT_TRUE(lines.contains(QStringLiteral("偏  差  係  数") + Blanks(32) + QStringLiteral("0.98")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ 指数") + Blanks(31) + QStringLiteral("1.4")));
     EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("飽 和 蒸 気 圧")));
     EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("臨  界  圧  力")));
     // Outlet mode: the outlet pressure in the inlet pressure's unit.
-    EXPECT_TRUE(lines.contains(QStringLiteral("弁  出  口  圧  力") + B(31) + QStringLiteral("3    kPaG")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("弁  出  口  圧  力") + Blanks(31) + QStringLiteral("3    kPaG")));
 
     sheet->cbo流体->select(kPhaseSteam);
     sheet->txt差圧_DblClick();
     sheet->cbo差圧単位->select(5);
-    lines = texts(print());
+    lines = PrintedTexts(print());
     EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("偏  差  係  数")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ 指数") + B(31) + QStringLiteral("1.4")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("弁  前  後  差  圧") + B(31) + QStringLiteral("3    bar")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("最   大　 流 　量") + B(33) + QStringLiteral("    kg/h")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ 指数") + Blanks(31) + QStringLiteral("1.4")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("弁  前  後  差  圧") + Blanks(31) + QStringLiteral("3    bar")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("最   大　 流 　量") + Blanks(33) + QStringLiteral("    kg/h")));
 }
 
 TEST_F(CvPrintTest, SheetBeforeAnySizing)
 {
-    QStringList lines = texts(print());
-    EXPECT_TRUE(lines.contains(QStringLiteral("弁　開　度") + B(40) + QStringLiteral("    %")));
+    QStringList lines = PrintedTexts(print());
+    EXPECT_TRUE(lines.contains(QStringLiteral("弁　開　度") + Blanks(40) + QStringLiteral("    %")));
     EXPECT_EQ(lines.mid(lines.size() - 2),
               (QStringList {QStringLiteral("弁 出 口 流 速"), QStringLiteral("騒音予測値")}));
 
     // "その他" leaves the opening row out.
     sheet->cboCharact->select(5);
-    lines = texts(print());
+    lines = PrintedTexts(print());
     EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("弁　開　度")));
     EXPECT_TRUE(lines[lines.size() - 3].startsWith(QStringLiteral("サイジングＣｖ")));
 }
@@ -188,17 +154,17 @@ TEST_F(CvPrintTest, VelocityAndNoiseTexts)
         QString noiseLine;
     };
     const Case cases[] = {
-        {"0.1 以下", "50以下", QStringLiteral("弁 出 口 流 速") + B(33) + QStringLiteral("0.1 m/s以下"),
-         QStringLiteral("騒音予測値") + B(38) + QStringLiteral("50 (dBA)以下")},
-        {"29.8", "計算式適用不能  ", QStringLiteral("弁 出 口 流 速") + B(32) + QStringLiteral("29.8    m/s "),
-         QStringLiteral("騒音予測値") + B(34) + QStringLiteral("計算式適用範囲外")},
-        {"6.1", "124", QStringLiteral("弁 出 口 流 速") + B(33) + QStringLiteral("6.1    m/s "),
-         QStringLiteral("騒音予測値") + B(37) + QStringLiteral("124 (dBA)")},
+        {"0.1 以下", "50以下", QStringLiteral("弁 出 口 流 速") + Blanks(33) + QStringLiteral("0.1 m/s以下"),
+         QStringLiteral("騒音予測値") + Blanks(38) + QStringLiteral("50 (dBA)以下")},
+        {"29.8", "計算式適用不能  ", QStringLiteral("弁 出 口 流 速") + Blanks(32) + QStringLiteral("29.8    m/s "),
+         QStringLiteral("騒音予測値") + Blanks(34) + QStringLiteral("計算式適用範囲外")},
+        {"6.1", "124", QStringLiteral("弁 出 口 流 速") + Blanks(33) + QStringLiteral("6.1    m/s "),
+         QStringLiteral("騒音予測値") + Blanks(37) + QStringLiteral("124 (dBA)")},
     };
     for (const Case &c : cases) {
         sheet->lblVelocity->setText(QString::fromUtf8(c.velocity));
         sheet->lblNoise->setText(QString::fromUtf8(c.noise));
-        const QStringList lines = texts(print());
+        const QStringList lines = PrintedTexts(print());
         EXPECT_EQ(lines[lines.size() - 2], c.velocityLine) << c.velocity;
         EXPECT_EQ(lines.back(), c.noiseLine) << c.noise;
     }
@@ -209,7 +175,7 @@ TEST_F(CvPrintTest, MakerNamesAreCentredByBytes)
     for (const auto &[name, blanks] : {std::pair {"甲社", 37}, std::pair {"ABCDEFGHI", 34}, std::pair {"ABCDEFGHIJ", 34},
                                        std::pair {"ABCDEFGHIJK", 34}}) {
         sheet->cboMaker->setEditText(QString::fromUtf8(name));
-        EXPECT_TRUE(texts(print()).contains(QStringLiteral("メーカー   ") + B(blanks) + QString::fromUtf8(name))) << name;
+        EXPECT_TRUE(PrintedTexts(print()).contains(QStringLiteral("メーカー   ") + Blanks(blanks) + QString::fromUtf8(name))) << name;
     }
 }
 
@@ -222,10 +188,10 @@ TEST_F(CvPrintTest, ChokeMarkOnlyAfterACalculationOnTheSheet)
     sheet->cmdSizing->click();
     ASSERT_TRUE(sheet->workValues().chokedSizing);
     ASSERT_TRUE(sheet->workValues().chokedIsa);
-    QStringList lines = texts(print());
-    EXPECT_TRUE(lines.contains(QStringLiteral("計算Ｃｖ(ISA)      ") + B(26) + sheet->lblISA計算CvR->text()
+    QStringList lines = PrintedTexts(print());
+    EXPECT_TRUE(lines.contains(QStringLiteral("計算Ｃｖ(ISA)      ") + Blanks(26) + sheet->lblISA計算CvR->text()
                                + QStringLiteral("  ( 臨界条件 )")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("サイジングＣｖ(弁形状/接続配管補正後) ") + B(7) + QStringLiteral("5.363")
+    EXPECT_TRUE(lines.contains(QStringLiteral("サイジングＣｖ(弁形状/接続配管補正後) ") + Blanks(7) + QStringLiteral("5.363")
                                + QStringLiteral("  ( 臨界条件 )")));
 
     // The same tag loaded: the results without the marks.
@@ -234,8 +200,8 @@ TEST_F(CvPrintTest, ChokeMarkOnlyAfterACalculationOnTheSheet)
     std::int16_t row = 1;
     sheet->AddCV(row);
     sheet->GetCV(row);
-    lines = texts(print());
-    EXPECT_TRUE(lines.contains(QStringLiteral("サイジングＣｖ(弁形状/接続配管補正後) ") + B(7) + QStringLiteral("5.363")));
+    lines = PrintedTexts(print());
+    EXPECT_TRUE(lines.contains(QStringLiteral("サイジングＣｖ(弁形状/接続配管補正後) ") + Blanks(7) + QStringLiteral("5.363")));
     EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("臨界条件")));
     ResetTagTable();
 }
@@ -243,10 +209,10 @@ TEST_F(CvPrintTest, ChokeMarkOnlyAfterACalculationOnTheSheet)
 TEST_F(CvPrintTest, PreviewKeepsTheColumns)
 {
     sizeWorkedExample();
-    const QStringList atFull = texts(print());
+    const QStringList atFull = PrintedTexts(print());
     gPrintScale = 0.8f;
     const RecordingPrintTarget preview = print();
-    EXPECT_EQ(texts(preview), atFull);
+    EXPECT_EQ(PrintedTexts(preview), atFull);
     const auto *tag = preview.findText(atFull[2]);
     ASSERT_NE(tag, nullptr);
     EXPECT_DOUBLE_EQ(tag->fontSize, 11.0 * 0.8f);

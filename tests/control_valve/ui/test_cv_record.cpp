@@ -5,8 +5,8 @@
 #include "common/vb_color.h"
 #include "control_valve/control_valve_record.h"
 #include "shell/calc_form.h"
-#include "shell/project_file.h"
 #include "shell/tag_table.h"
+#include "support/record_test_support.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -308,9 +308,7 @@ TEST_F(CvRecordTest, DamagedFieldIsNamedOnceAndTheResultsCleared)
     gTagData(1, TempUnitIdx) = QStringLiteral("x");
     sheet->cmdAllData消去->click();
     sheet->GetCV(row);
-    ASSERT_EQ(sink.requests().size(), 1u);
-    EXPECT_TRUE(sink.lastText().contains(QStringLiteral("FV-9")));
-    EXPECT_TRUE(sink.lastText().contains(QStringLiteral("TempUnitIdx")));
+    ExpectOneMessageNaming(sink, {QStringLiteral("FV-9"), QStringLiteral("TempUnitIdx")});
     EXPECT_EQ(sheet->txt流量->text(), QStringLiteral("10000")); // the rest loaded
     EXPECT_TRUE(sheet->lblFCI計算CvR->text().isEmpty());
 

@@ -8,14 +8,7 @@
 #include "control_valve/ui/frm_edit_cv_spec.h"
 #include "properties/picker_client.h"
 #include "properties/reference_tables.h"
-#include "shell/calc_form.h"
-#include "shell/settings_store.h"
-#include "shell/shell_state.h"
-#include "shell/tag_table.h"
-#include "shell/ui/frm_mdi.h"
-#include "shell/ui/sheet_activation.h"
-#include "shell/ui/sheet_registry.h"
-#include "shell/ui/shell_session.h"
+#include "support/main_window_harness.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
@@ -26,92 +19,48 @@
 
 namespace {
 
-class CvWindowsInMainWindowTest : public CatalogueFolderTest
+class CvWindowsInMainWindowTest : public InMainWindowTest<CatalogueFolderTest>
 {
 protected:
-    void SetUp() override
-    {
-        CatalogueFolderTest::SetUp();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        gMultiWindow = false;
-        RegisterControlValveWindows();
-        ASSERT_TRUE(m_settingsDir.isValid());
-        m_settings = std::make_unique<SettingsStore>(m_settingsDir.filePath(QStringLiteral("settings.ini")));
-        session = std::make_unique<ShellSession>();
-        window = std::make_unique<frmMDI>(*m_settings, session->documents(), session->commands());
-        session->attach(*window);
-        window->MDIForm_Load();
-        window->show();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        session.reset();
-        ClearSheetRegistry();
-        ClearCalcFormRegistry();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        CatalogueFolderTest::TearDown();
-    }
-
-    QTemporaryDir m_settingsDir;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ShellSession> session;
-    std::unique_ptr<frmMDI> window;
+    void registerSheets() override { RegisterControlValveWindows(); }
 };
 
 } // namespace
 
 TEST_F(CvWindowsInMainWindowTest, OpensAsAnEditorAndGivesItsCommandBack)
 {
-    QAction *item = window->menuItem(QStringLiteral("mnuCVcatalog"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(24)->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuCVcatalog"), 24, QStringLiteral("frmEditCVspec"),
+                                  QStringLiteral("EditCV")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
 
-    window->toolbarButton(24)->trigger();
-    auto *editor = qobject_cast<FrmEditCVspec *>(session->activation()->openWindow(QStringLiteral("frmEditCVspec")));
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("EditCV"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmEditCVspec"));
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_FALSE(window->toolbarButton(24)->isEnabled());
+    window->toolbarButton(commands.button)->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
+    EXPECT_NE(openSheet<FrmEditCVspec>(commands.formName), nullptr);
     EXPECT_FALSE(window->toolbarButton(4)->isEnabled());
     EXPECT_FALSE(window->toolbarButton(7)->isEnabled());
     EXPECT_FALSE(window->menuItem(QStringLiteral("mnuPrint"))->isEnabled());
     EXPECT_FALSE(window->menuItem(QStringLiteral("mnuPreview"))->isEnabled());
     EXPECT_TRUE(window->menuItem(QStringLiteral("mnuHCopy"))->isEnabled());
 
-    ASSERT_TRUE(session->activation()->childWindow(QStringLiteral("frmEditCVspec"))->close());
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(24)->isEnabled());
-    EXPECT_TRUE(gCalcType.isEmpty());
+    expectClosesCleanly(commands);
     EXPECT_TRUE(sink.requests().empty());
 }
 
 TEST_F(CvWindowsInMainWindowTest, TheSheetOpensAsAPrintableSheet)
 {
-    QAction *item = window->menuItem(QStringLiteral("mnuControlValve"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(16)->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuControlValve"), 16, QStringLiteral("frmCV"), QStringLiteral("CV")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
 
-    item->trigger();
-    auto *sheet = qobject_cast<FrmCV *>(session->activation()->openWindow(QStringLiteral("frmCV")));
+    window->menuItem(commands.menuItem)->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
+    auto *sheet = openSheet<FrmCV>(commands.formName);
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("CV"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmCV"));
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_FALSE(window->toolbarButton(16)->isEnabled());
     EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
     EXPECT_TRUE(window->menuItem(QStringLiteral("mnuPrint"))->isEnabled());
     EXPECT_FALSE(window->menuItem(QStringLiteral("mnuHCopy"))->isEnabled());
     EXPECT_EQ(CalcFormInstance(u"CV"), static_cast<CalcForm *>(sheet));
 
-    ASSERT_TRUE(session->activation()->childWindow(QStringLiteral("frmCV"))->close());
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(gCalcType.isEmpty());
+    expectClosesCleanly(commands);
 }
 
 TEST_F(CvWindowsInMainWindowTest, TheSheetOpensThePipeAndRatingPickersForItself)
@@ -121,7 +70,7 @@ TEST_F(CvWindowsInMainWindowTest, TheSheetOpensThePipeAndRatingPickersForItself)
         RegisterPickerOpener(kind, [&opened, kind](const PickerRequest &request) { opened.push_back({kind, request}); });
     gBodySizeNames(8) = QStringLiteral("2in");
     window->menuItem(QStringLiteral("mnuControlValve"))->trigger();
-    auto *sheet = qobject_cast<FrmCV *>(session->activation()->openWindow(QStringLiteral("frmCV")));
+    auto *sheet = openSheet<FrmCV>(QStringLiteral("frmCV"));
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(PickerClientOf(QStringLiteral("CV")), static_cast<PickerClient *>(sheet));
 

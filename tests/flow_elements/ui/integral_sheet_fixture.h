@@ -3,61 +3,32 @@
 // The integral-orifice sheet over the shipped reference data, copied into a
 // temporary program folder; every message is recorded.
 
-#include "common/message_box.h"
 #include "flow_elements/integral_record.h"
 #include "flow_elements/ui/frm_integral.h"
 #include "properties/process_conditions.h"
 #include "properties/property_request.h"
-#include "properties/reference_tables.h"
 #include "shell/tag_table.h"
-#include "support/sheet_test_support.h"
+#include "support/sheet_window_test.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-class IntegralSheetTest : public ::testing::Test
+class IntegralSheetTest : public SheetWindowTest<FrmIntegral>
 {
 protected:
-    static void SetUpTestSuite() { s_dir = LoadShippedReferenceData(); }
-    static void TearDownTestSuite()
-    {
-        ResetReferenceTables();
-        s_dir.reset();
-    }
-
     void SetUp() override
     {
         ResetProcessConditions();
         gPropRequest.clear();
         gCalcType = kIntegralType;
-        sheet = std::make_unique<FrmIntegral>();
-        sheet->show();
-        QApplication::setActiveWindow(sheet.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
-        sink.clear();
+        openSheet();
     }
     void TearDown() override
     {
-        sheet.reset();
+        SheetWindowTest::TearDown();
         gCalcType.clear();
     }
 
-    static void type(QWidget *box, const QString &text) { TypeKeys(box, text); }
-    static void doubleClick(QWidget *w) { DoubleClickAsUser(w); }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const MessageRequest &r : sink.requests())
-            texts << r.text;
-        return texts;
-    }
     // The grid as shown: per row the mmH2O and the kPa caption.
     QStringList grid() const
     {
@@ -84,10 +55,4 @@ protected:
         type(sheet->txt密度, QStringLiteral("1000"));
         type(sheet->txt粘性係数, QStringLiteral("1"));
     }
-
-    RecordingMessageSink sink {MessageAnswer::Ok};
-    std::unique_ptr<FrmIntegral> sheet;
-
-private:
-    static inline std::unique_ptr<QTemporaryDir> s_dir;
 };

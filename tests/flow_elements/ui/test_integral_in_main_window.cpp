@@ -4,76 +4,27 @@
 #include "integral_sheet_fixture.h"
 
 #include "flow_elements/ui/integral_registration.h"
-#include "shell/calc_form.h"
-#include "shell/settings_store.h"
-#include "shell/shell_state.h"
-#include "shell/ui/frm_mdi.h"
-#include "shell/ui/frm_tag_list.h"
-#include "shell/ui/sheet_activation.h"
-#include "shell/ui/sheet_registry.h"
-#include "shell/ui/shell_session.h"
+#include "support/main_window_harness.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
 
 namespace {
 
-class IntegralInMainWindowTest : public IntegralSheetTest
+class IntegralInMainWindowTest : public InMainWindowTest<IntegralSheetTest>
 {
 protected:
-    void SetUp() override
-    {
-        IntegralSheetTest::SetUp();
-        sheet.reset(); // the main window builds its own
-        ResetTagTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        gMultiWindow = false;
-        RegisterIntegralSheet();
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini")));
-        session = std::make_unique<ShellSession>();
-        window = std::make_unique<frmMDI>(*m_settings, session->documents(), session->commands());
-        session->attach(*window);
-        window->MDIForm_Load();
-        window->show();
-    }
+    void registerSheets() override { RegisterIntegralSheet(); }
 
-    void TearDown() override
-    {
-        window.reset();
-        session.reset();
-        ClearSheetRegistry();
-        ClearCalcFormRegistry();
-        ResetTagTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        IntegralSheetTest::TearDown();
-    }
-
-    FrmIntegral *integral()
-    {
-        return qobject_cast<FrmIntegral *>(session->activation()->openWindow(kIntegralFormName));
-    }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ShellSession> session;
-    std::unique_ptr<frmMDI> window;
+    FrmIntegral *integral() const { return openSheet<FrmIntegral>(kIntegralFormName); }
 };
 
 TEST_F(IntegralInMainWindowTest, MenuItemOpensTheSheet)
 {
-    QAction *item = window->menuItem(QStringLiteral("mnuIntegral"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(12)->isEnabled());
-    item->trigger();
-    ASSERT_NE(integral(), nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("Integral"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmIntegral"));
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_FALSE(window->toolbarButton(12)->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuIntegral"), 12, QStringLiteral("frmIntegral"), QStringLiteral("Integral")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
+    window->menuItem(commands.menuItem)->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
     EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
     EXPECT_TRUE(window->toolbarButton(7)->isEnabled());
 }

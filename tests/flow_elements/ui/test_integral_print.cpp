@@ -5,16 +5,10 @@
 
 #include "integral_sheet_fixture.h"
 
-#include "shell/ui/print_pipeline.h"
-#include "support/recording_print_target.h"
-
+#include "support/record_test_support.h"
+#include "support/sheet_body_print.h"
 
 namespace {
-
-QString B(int n)
-{
-    return QString(n, u' ');
-}
 
 // A water record of model entry 0 with No.4 chosen and its captions as the
 // calculation shows them.
@@ -22,7 +16,7 @@ Array2<QString> WaterRecord()
 {
     Array2<QString> table = NewTagTable();
     using namespace IntegralField;
-    const std::pair<int, const char16_t *> fields[] = {
+    SetFields(table, 1, {
         {TagNo, u"FE-201"}, {Service, u"純水供給"}, {ModelIdx, u"0"}, {PhaseIdx, u"0"}, {ScaleFlow, u"60"},
         {FlowUnitIdx, u"0"}, {NormalFlow, u"40"}, {Pressure, u"5"}, {PressureUnitIdx, u"2"},
         {Temperature, u"20"}, {TempUnitIdx, u"0"}, {Density, u"1000"}, {DensityUnitIdx, u"0"},
@@ -32,9 +26,7 @@ Array2<QString> WaterRecord()
         {OrificeIdx, u"3"}, {ReNormal, u"5,664"}, {Kaf, u"1.000"}, {WaterEqFlow, u"1.000"},
         {DPmmH2O, u"1,573"}, {DPkPa, u"15.43"}, {PermLossmmH2O, u"1,292"}, {PermLosskPa, u"12.67"},
         {DPmmH2OColor, u"0"}, {DPkPaColor, u"0"}, {RecordType, u"Integral"},
-    };
-    for (const auto &[field, text] : fields)
-        table(1, field) = QString::fromUtf16(text);
+    });
     return table;
 }
 
@@ -43,18 +35,12 @@ Array2<QString> FluidRecord(int phase, int modelEntry, const QString &humidity =
 {
     Array2<QString> table = WaterRecord();
     using namespace IntegralField;
-    table(1, PhaseIdx) = QString::number(phase);
-    table(1, ModelIdx) = QString::number(modelEntry);
-    table(1, Density) = QStringLiteral("1.293");
-    table(1, RelHumidity) = humidity;
-    table(1, VapourPressure) = humidity.isEmpty() ? QString() : QStringLiteral("0.02383");
-    table(1, VapourPressUnitIdx) = QStringLiteral("2");
-    table(1, Compressibility) = QStringLiteral("1");
-    table(1, IsentropicExp) = QStringLiteral("1.4");
-    table(1, ExpansionFactor) = QStringLiteral("0.9402");
-    table(1, FlowCoef) = QStringLiteral("0.8022436");
-    table(1, AirEqFlow) = QStringLiteral("12.345");
-    table(1, WaterEqFlow) = QString();
+    SetFields(table, 1, {{PhaseIdx, QString::number(phase)}, {ModelIdx, QString::number(modelEntry)},
+              {Density, u"1.293"}, {RelHumidity, humidity},
+              {VapourPressure, humidity.isEmpty() ? QString() : QStringLiteral("0.02383")},
+              {VapourPressUnitIdx, u"2"}, {Compressibility, u"1"}, {IsentropicExp, u"1.4"},
+              {ExpansionFactor, u"0.9402"}, {FlowCoef, u"0.8022436"}, {AirEqFlow, u"12.345"},
+              {WaterEqFlow, QString()}});
     return table;
 }
 
@@ -64,26 +50,12 @@ const QString kOrificeHeading = QStringLiteral("個別計算結果");
 
 } // namespace
 
-class IntegralPrint : public IntegralSheetTest
+class IntegralPrint : public BodyPrintTest<IntegralSheetTest>
 {
 protected:
-    void SetUp() override
-    {
-        IntegralSheetTest::SetUp();
-        gPrintScale = 1.0f;
-        gLineHeight = 220;
-        gCharWidth = 110;
-    }
-
-    // The body as the pipeline starts it: "ＭＳ 明朝" 11 pt at the body start.
     RecordingPrintTarget print()
     {
-        RecordingPrintTarget target;
-        target.setFontName(kMinchoFontName);
-        target.setFontSize(11.0);
-        target.moveTo(SheetFrame::kBodyX, SheetFrame::kBodyTop + 3 * gLineHeight);
-        sheet->PrintIntegral(target);
-        return target;
+        return RecordBody([this](PrintTarget &target) { sheet->PrintIntegral(target); });
     }
     QStringList printed(const Array2<QString> &table)
     {
@@ -107,15 +79,15 @@ TEST_F(IntegralPrint, WaterSheet)
     const QStringList expected = {
         QStringLiteral("ＩＮＴＥＧＲＡＬ　ＯＲＩＦＩＣＥ　ＣＡＬＣＵＬＡＴＩＯＮ　ＳＨＥＥＴ"),
         kInputHeading,
-        QStringLiteral("Ｔａｇ．　Ｎｏ． ") + B(35) + QStringLiteral("FE-201"),
-        QStringLiteral("用　   　　　　途") + B(34) + QStringLiteral("純水供給"),
-        QStringLiteral("流　   　　　　体") + B(34) + QStringLiteral("液体"),
-        QStringLiteral("目 　盛　 流 　量") + B(36) + QStringLiteral("60    kg/h"),
-        QStringLiteral("常 　用 　流 　量") + B(36) + QStringLiteral("40    kg/h"),
-        QStringLiteral("圧　　   　　　力") + B(37) + QStringLiteral("5    kgf/cm2G"),
-        QStringLiteral("温　　　   　　度") + B(36) + QStringLiteral("20    ℃"),
-        QStringLiteral("密　　　   　　度") + B(34) + QStringLiteral("1000    kg/m3"),
-        QStringLiteral("粘 　性　 係　 数") + B(37) + QStringLiteral("1    mPa・s"),
+        QStringLiteral("Ｔａｇ．　Ｎｏ． ") + Blanks(35) + QStringLiteral("FE-201"),
+        QStringLiteral("用　   　　　　途") + Blanks(34) + QStringLiteral("純水供給"),
+        QStringLiteral("流　   　　　　体") + Blanks(34) + QStringLiteral("液体"),
+        QStringLiteral("目 　盛　 流 　量") + Blanks(36) + QStringLiteral("60    kg/h"),
+        QStringLiteral("常 　用 　流 　量") + Blanks(36) + QStringLiteral("40    kg/h"),
+        QStringLiteral("圧　　   　　　力") + Blanks(37) + QStringLiteral("5    kgf/cm2G"),
+        QStringLiteral("温　　　   　　度") + Blanks(36) + QStringLiteral("20    ℃"),
+        QStringLiteral("密　　　   　　度") + Blanks(34) + QStringLiteral("1000    kg/m3"),
+        QStringLiteral("粘 　性　 係　 数") + Blanks(37) + QStringLiteral("1    mPa・s"),
         kResultHeading,
         QStringLiteral("計 器 型 式　：　伝送器0 500-21000mmH2O"),
         QStringLiteral("   ｵﾘﾌｨｽ     　ｵﾘﾌｨｽ径　　　    　発生差圧       "),
@@ -127,13 +99,13 @@ TEST_F(IntegralPrint, WaterSheet)
         QStringLiteral("No.5"), QStringLiteral("4.00"), QStringLiteral("Range外"), QStringLiteral("Range外"),
         QStringLiteral("No.6"), QStringLiteral("6.40"), QStringLiteral("Range外"), QStringLiteral("Range外"),
         kOrificeHeading,
-        QStringLiteral("オリフィス型式") + B(34) + QStringLiteral("No.4"),
-        QStringLiteral("オリフィス径") + B(34) + QStringLiteral(" 2.5    mm"),
-        QStringLiteral("常用レイノルズ数") + B(29) + QStringLiteral("5,664    (絞り部)"),
-        QStringLiteral("流量係数比(Kaf/Ka)") + B(27) + QStringLiteral("1.000"),
-        QStringLiteral("水相当流量") + B(35) + QStringLiteral("1.000    l/min"),
-        QStringLiteral("発   生   差   圧") + B(28) + QStringLiteral("15.43    kPa (1,573 mmH2O)"),
-        QStringLiteral("永 久 圧 力 損 失") + B(28) + QStringLiteral("12.67    kPa (1,292 mmH2O)"),
+        QStringLiteral("オリフィス型式") + Blanks(34) + QStringLiteral("No.4"),
+        QStringLiteral("オリフィス径") + Blanks(34) + QStringLiteral(" 2.5    mm"),
+        QStringLiteral("常用レイノルズ数") + Blanks(29) + QStringLiteral("5,664    (絞り部)"),
+        QStringLiteral("流量係数比(Kaf/Ka)") + Blanks(27) + QStringLiteral("1.000"),
+        QStringLiteral("水相当流量") + Blanks(35) + QStringLiteral("1.000    l/min"),
+        QStringLiteral("発   生   差   圧") + Blanks(28) + QStringLiteral("15.43    kPa (1,573 mmH2O)"),
+        QStringLiteral("永 久 圧 力 損 失") + Blanks(28) + QStringLiteral("12.67    kPa (1,292 mmH2O)"),
     };
     sheet->GetIntegral(WaterRecord(), 1);
     const RecordingPrintTarget target = print();
@@ -146,12 +118,9 @@ TEST_F(IntegralPrint, WaterSheet)
     // 5 mm from the top at column 13, the lines at column 18; the table at
     // column 27 with its columns at the next 14-column zones (a column is
     // one half-width character of 11 pt, 110 twips).
-    const auto *title = target.findText(expected[0]);
-    EXPECT_TRUE(title->underline);
-    EXPECT_DOUBLE_EQ(title->topLeft.x(), 1417.5);
+    ExpectSheetHead(target, expected[0], kInputHeading);
     const auto *heading = target.findText(kInputHeading);
-    EXPECT_DOUBLE_EQ(heading->topLeft.x(), 12 * 110.0);
-    EXPECT_DOUBLE_EQ(heading->topLeft.y(), 283.5 + 7 * 220.0);
+    ASSERT_NE(heading, nullptr);
     const auto *tag = target.findText(expected[2]);
     EXPECT_DOUBLE_EQ(tag->topLeft.x(), 17 * 110.0);
     EXPECT_DOUBLE_EQ(tag->topLeft.y(), heading->topLeft.y() + 2 * 220.0);
@@ -182,15 +151,15 @@ TEST_F(IntegralPrint, InputLinesByPhase)
     }
     const QStringList humid = inputLines(printed(FluidRecord(1, 3, QStringLiteral("60"))));
     EXPECT_EQ(humid.mid(7), (QStringList {
-                                QStringLiteral("密　　　   　　度") + B(33) + QStringLiteral("1.293    kg/Nm3"),
-                                QStringLiteral("粘 　性　 係　 数") + B(37) + QStringLiteral("1    mPa・s"),
-                                QStringLiteral("相 　対 　湿 　度") + B(36) + QStringLiteral("60    ％"),
-                                QStringLiteral("飽 和 水 蒸 気 圧") + B(31) + QStringLiteral("0.02383    kgf/cm2A"),
-                                QStringLiteral("偏 　差　 係　 数") + B(37) + QStringLiteral("1"),
-                                QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ 指数") + B(36) + QStringLiteral("1.4"),
+                                QStringLiteral("密　　　   　　度") + Blanks(33) + QStringLiteral("1.293    kg/Nm3"),
+                                QStringLiteral("粘 　性　 係　 数") + Blanks(37) + QStringLiteral("1    mPa・s"),
+                                QStringLiteral("相 　対 　湿 　度") + Blanks(36) + QStringLiteral("60    ％"),
+                                QStringLiteral("飽 和 水 蒸 気 圧") + Blanks(31) + QStringLiteral("0.02383    kgf/cm2A"),
+                                QStringLiteral("偏 　差　 係　 数") + Blanks(37) + QStringLiteral("1"),
+                                QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ 指数") + Blanks(36) + QStringLiteral("1.4"),
                             }));
     const QStringList steam = inputLines(printed(FluidRecord(2, 3)));
-    EXPECT_EQ(steam.last(), QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ 指数") + B(36) + QStringLiteral("1.4"));
+    EXPECT_EQ(steam.last(), QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ 指数") + Blanks(36) + QStringLiteral("1.4"));
 }
 
 TEST_F(IntegralPrint, HumidityLinesFollowTheSheetsOwnHumidity)
@@ -215,9 +184,9 @@ TEST_F(IntegralPrint, TagNumberIsPlacedByItsBytes)
     Array2<QString> table = WaterRecord();
     const QString tag26 = QStringLiteral("FIC-1001A-ﾌﾛｰ計測-ABCDEFGH");
     table(1, IntegralField::TagNo) = tag26;
-    EXPECT_TRUE(printed(table).contains(QStringLiteral("Ｔａｇ．　Ｎｏ． ") + B(25) + tag26));
+    EXPECT_TRUE(printed(table).contains(QStringLiteral("Ｔａｇ．　Ｎｏ． ") + Blanks(25) + tag26));
     table(1, IntegralField::TagNo) = QStringLiteral("FE-10");
-    EXPECT_TRUE(printed(table).contains(QStringLiteral("Ｔａｇ．　Ｎｏ． ") + B(36) + QStringLiteral("FE-10")));
+    EXPECT_TRUE(printed(table).contains(QStringLiteral("Ｔａｇ．　Ｎｏ． ") + Blanks(36) + QStringLiteral("FE-10")));
 }
 
 TEST_F(IntegralPrint, OrificeBlockByModel)
@@ -233,7 +202,7 @@ TEST_F(IntegralPrint, OrificeBlockByModel)
     water(1, IntegralField::OrificeIdx) = QStringLiteral("0");
     const QStringList no1 = block(water);
     ASSERT_GE(no1.size(), 2);
-    EXPECT_EQ(no1[1], QStringLiteral("オリフィス径") + B(35) + QStringLiteral(" .5    mm"));
+    EXPECT_EQ(no1[1], QStringLiteral("オリフィス径") + Blanks(35) + QStringLiteral(" .5    mm"));
 
     // Model 2, No.1 of a gas: " .55", pipe Reynolds number, the
     // air-equivalent flow in Sl/min, no Kaf.
@@ -241,20 +210,20 @@ TEST_F(IntegralPrint, OrificeBlockByModel)
     modelTwo(1, IntegralField::OrificeIdx) = QStringLiteral("0");
     const QStringList two = block(modelTwo);
     ASSERT_EQ(two.size(), 6);
-    EXPECT_EQ(two[1], QStringLiteral("オリフィス径") + B(34) + QStringLiteral(" .55    mm"));
-    EXPECT_EQ(two[2], QStringLiteral("常用レイノルズ数") + B(29) + QStringLiteral("5,664    (配管部)"));
-    EXPECT_EQ(two[3], QStringLiteral("空気相当流量") + B(32) + QStringLiteral("12.345    Sl/min"));
+    EXPECT_EQ(two[1], QStringLiteral("オリフィス径") + Blanks(34) + QStringLiteral(" .55    mm"));
+    EXPECT_EQ(two[2], QStringLiteral("常用レイノルズ数") + Blanks(29) + QStringLiteral("5,664    (配管部)"));
+    EXPECT_EQ(two[3], QStringLiteral("空気相当流量") + Blanks(32) + QStringLiteral("12.345    Sl/min"));
 
     // Model 1: ε and α, no equivalent flow.
     const QStringList one = block(FluidRecord(1, 3));
     ASSERT_EQ(one.size(), 7);
-    EXPECT_EQ(one[3], QStringLiteral("膨張補正係数（ε）") + B(26) + QStringLiteral("0.9402"));
-    EXPECT_EQ(one[4], QStringLiteral("流量係数α") + B(31) + QStringLiteral("0.8022436"));
+    EXPECT_EQ(one[3], QStringLiteral("膨張補正係数（ε）") + Blanks(26) + QStringLiteral("0.9402"));
+    EXPECT_EQ(one[4], QStringLiteral("流量係数α") + Blanks(31) + QStringLiteral("0.8022436"));
 
     // Model 0 of a gas: Kaf, then the air-equivalent flow in Nl/min.
     const QStringList zero = block(FluidRecord(1, 1));
     ASSERT_EQ(zero.size(), 7);
-    EXPECT_EQ(zero[4], QStringLiteral("空気相当流量") + B(32) + QStringLiteral("12.345    Nl/min"));
+    EXPECT_EQ(zero[4], QStringLiteral("空気相当流量") + Blanks(32) + QStringLiteral("12.345    Nl/min"));
 
     // No block for steam through model 0 or 2, or without a chosen orifice.
     EXPECT_TRUE(block(FluidRecord(2, 0)).isEmpty());

@@ -4,7 +4,7 @@
 
 #include "common/vb_color.h"
 #include "shell/calc_form.h"
-#include "shell/project_file.h"
+#include "support/record_test_support.h"
 
 namespace {
 
@@ -55,10 +55,7 @@ protected:
         EXPECT_TRUE(gDataModified);
         const QStringList stored = TagRowFields(gTagData, 1);
 
-        QString error;
-        const std::optional<ProjectData> opened = ParseProjectFile(ProjectFileBytes(gTagData, gTagCount), &error);
-        ASSERT_TRUE(opened.has_value()) << error.toStdString();
-        gTagData = opened->table;
+        gTagData = ThroughProjectFile(gTagData, gTagCount);
         EXPECT_EQ(TagRowFields(gTagData, 1), stored);
 
         sheet->cmdデータ消去->click();
@@ -158,22 +155,11 @@ TEST_F(IntegralRecord, StoredResultsComeBackWithoutACalculation)
 {
     Array2<QString> table = NewTagTable();
     using namespace IntegralField;
-    table(1, TagNo) = QStringLiteral("FE-204");
-    table(1, ModelIdx) = QStringLiteral("0");
-    table(1, PhaseIdx) = QStringLiteral("0");
+    SetFields(table, 1, {{TagNo, u"FE-204"}, {ModelIdx, u"0"}, {PhaseIdx, u"0"}});
     // The normal flow above the scale flow: no calculation, no message.
-    table(1, ScaleFlow) = QStringLiteral("40");
-    table(1, NormalFlow) = QStringLiteral("60");
-    table(1, Pressure) = QStringLiteral("5");
-    table(1, PressureUnitIdx) = QStringLiteral("2");
-    table(1, OrificeDPmm + 2) = QStringLiteral("12095");
-    table(1, OrificeDPmm + 3) = QStringLiteral("差圧過大");
-    table(1, OrificeIdx) = QStringLiteral("2");
-    table(1, DPmmH2O) = QStringLiteral("12,095");
-    table(1, DPkPa) = QStringLiteral("118.60");
-    table(1, DPmmH2OColor) = QStringLiteral("255");
-    table(1, DPkPaColor) = QStringLiteral("red");
-    table(1, RecordType) = kIntegralType;
+    SetFields(table, 1, {{ScaleFlow, u"40"}, {NormalFlow, u"60"}, {Pressure, u"5"}, {PressureUnitIdx, u"2"},
+              {OrificeDPmm + 2, u"12095"}, {OrificeDPmm + 3, u"差圧過大"}, {OrificeIdx, u"2"}, {DPmmH2O, u"12,095"},
+              {DPkPa, u"118.60"}, {DPmmH2OColor, u"255"}, {DPkPaColor, u"red"}, {RecordType, kIntegralType}});
 
     sheet->GetIntegral(table, 1);
     EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
@@ -213,12 +199,8 @@ TEST_F(IntegralRecord, LiquidRecordLeavesTheHumidityBoxesEmpty)
     sheet->txt飽和水蒸気圧->setText(QStringLiteral("0.1"));
     Array2<QString> table = NewTagTable();
     using namespace IntegralField;
-    table(1, TagNo) = QStringLiteral("FE-205");
-    table(1, ModelIdx) = QStringLiteral("2");
-    table(1, PhaseIdx) = QStringLiteral("0");
-    table(1, RelHumidity) = QStringLiteral("70");
-    table(1, VapourPressure) = QStringLiteral("0.3");
-    table(1, RecordType) = kIntegralType;
+    SetFields(table, 1, {{TagNo, u"FE-205"}, {ModelIdx, u"2"}, {PhaseIdx, u"0"}, {RelHumidity, u"70"},
+              {VapourPressure, u"0.3"}, {RecordType, kIntegralType}});
     sheet->GetIntegral(table, 1);
     EXPECT_TRUE(sheet->txt相対湿度->text().isEmpty());
     EXPECT_TRUE(sheet->txt飽和水蒸気圧->text().isEmpty());
@@ -231,23 +213,12 @@ TEST_F(IntegralRecord, DamagedIndexFieldNamesItself)
 {
     Array2<QString> table = NewTagTable();
     using namespace IntegralField;
-    table(1, TagNo) = QStringLiteral("FE-BAD");
-    table(1, ModelIdx) = QStringLiteral("0");
-    table(1, PhaseIdx) = QStringLiteral("0");
-    table(1, ScaleFlow) = QStringLiteral("100");
-    table(1, PressureUnitIdx) = QStringLiteral("9");
-    table(1, TempUnitIdx) = QStringLiteral("x");
-    table(1, Temperature) = QStringLiteral("55");
-    table(1, OrificeDPmm) = QStringLiteral("1573");
-    table(1, DPmmH2O) = QStringLiteral("1,573");
-    table(1, RecordType) = kIntegralType;
+    SetFields(table, 1, {{TagNo, u"FE-BAD"}, {ModelIdx, u"0"}, {PhaseIdx, u"0"}, {ScaleFlow, u"100"},
+              {PressureUnitIdx, u"9"}, {TempUnitIdx, u"x"}, {Temperature, u"55"}, {OrificeDPmm, u"1573"},
+              {DPmmH2O, u"1,573"}, {RecordType, kIntegralType}});
 
     sheet->GetIntegral(table, 1);
-    ASSERT_EQ(sink.requests().size(), 1u);
-    const QString text = sink.requests()[0].text;
-    EXPECT_TRUE(text.contains(QStringLiteral("FE-BAD")));
-    EXPECT_TRUE(text.contains(QStringLiteral("PressureUnitIdx")));
-    EXPECT_TRUE(text.contains(QStringLiteral("TempUnitIdx")));
+    ExpectOneMessageNaming(sink, {QStringLiteral("FE-BAD"), QStringLiteral("PressureUnitIdx"), QStringLiteral("TempUnitIdx")});
     // The other fields are in; the damaged lists choose nothing; the stored
     // results are not shown.
     EXPECT_EQ(sheet->txt目盛流量->text(), QStringLiteral("100"));

@@ -4,15 +4,7 @@
 // the tag list stores the sheet.
 #include "orifice_sheet_fixture.h"
 
-#include "shell/calc_form.h"
-#include "shell/settings_store.h"
-#include "shell/shell_state.h"
-#include "shell/tag_table.h"
-#include "shell/ui/frm_mdi.h"
-#include "shell/ui/frm_tag_list.h"
-#include "shell/ui/sheet_activation.h"
-#include "shell/ui/sheet_registry.h"
-#include "shell/ui/shell_session.h"
+#include "support/main_window_harness.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -20,52 +12,18 @@
 
 namespace {
 
-class OrificeInMainWindowTest : public OrificeSheetTest
+class OrificeInMainWindowTest : public InMainWindowTest<OrificeSheetTest>
 {
 protected:
-    void SetUp() override
+    void registerSheets() override
     {
-        OrificeSheetTest::SetUp();
-        sheet.reset(); // the main window builds its own
-        ResetTagTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        gMultiWindow = false;
         RegisterSheet({QStringLiteral("frmOrifice"), [] { return new FrmOrifice; }, {},
                        [](QWidget *window) { static_cast<FrmOrifice *>(window)->Form_Activate(); },
                        [](std::int16_t type) { gElementType = type; }});
         RegisterSheet({QStringLiteral("frmEditCVspec"), [] { return new QWidget; }, {}, {}, {}});
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini")));
-        session = std::make_unique<ShellSession>();
-        window = std::make_unique<frmMDI>(*m_settings, session->documents(), session->commands());
-        session->attach(*window);
-        window->MDIForm_Load();
-        window->show();
     }
 
-    void TearDown() override
-    {
-        window.reset();
-        session.reset();
-        ClearSheetRegistry();
-        ClearCalcFormRegistry();
-        ResetTagTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        gMultiWindow = false;
-        OrificeSheetTest::TearDown();
-    }
-
-    FrmOrifice *orifice()
-    {
-        return qobject_cast<FrmOrifice *>(session->activation()->openWindow(QStringLiteral("frmOrifice")));
-    }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ShellSession> session;
-    std::unique_ptr<frmMDI> window;
+    FrmOrifice *orifice() const { return openSheet<FrmOrifice>(QStringLiteral("frmOrifice")); }
 };
 
 TEST_F(OrificeInMainWindowTest, VenturiItemPresetsTheTypeAndOpensTheSheet)

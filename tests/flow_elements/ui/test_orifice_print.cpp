@@ -7,26 +7,18 @@
 
 #include "flow_elements/dp_flow_record.h"
 #include "shell/ui/print_pipeline.h"
-#include "support/recording_print_target.h"
-
-#include <QFile>
-#include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
+#include "support/record_test_support.h"
+#include "support/sheet_body_print.h"
+#include "support/sheet_test_support.h"
 
 namespace {
-
-QString B(int n)
-{
-    return QString(n, u' ');
-}
 
 // A liquid flange-tap record with fixed result captions.
 Array2<QString> LiquidRecord()
 {
     Array2<QString> table({{{0, 300}, {0, 50}}}, QString());
     using namespace DPFlowField;
-    const std::pair<int, const char16_t *> fields[] = {
+    SetFields(table, 1, {
         {TagNo, u"FE-101"}, {Service, u"冷却水"}, {ElementTypeIdx, u"0"}, {PhaseIdx, u"0"},
         {ScaleFlow, u"60000"}, {FlowUnitIdx, u"0"}, {NormalFlow, u"48000"}, {Pressure, u"3.96677"},
         {PressureUnitIdx, u"2"}, {Temperature, u"80"}, {TempUnitIdx, u"0"}, {Density, u"971.8"},
@@ -36,43 +28,18 @@ Array2<QString> LiquidRecord()
         {ReNormal, u"469,954"}, {DischargeCoef, u"0.60391"}, {ExpansionFactor, u"1"}, {Beta, u"0.64102"},
         {PermLoss, u"1200"}, {RangeLowPct, u"12"}, {OperDensity, u"971.8"}, {InputDensity, u"971.8"},
         {StandardFlag, u"1"}, {RecordType, u"\u22BFP Flow"},
-    };
-    for (const auto &[field, text] : fields)
-        table(1, field) = QString::fromUtf16(text);
+    });
     return table;
 }
 
 } // namespace
 
-class OrificePrint : public OrificeSheetTest
+class OrificePrint : public BodyPrintTest<OrificeSheetTest>
 {
 protected:
-    void SetUp() override
-    {
-        OrificeSheetTest::SetUp();
-        gPrintScale = 1.0f;
-        gLineHeight = 220;
-        gCharWidth = 110;
-    }
-
-    // The body as the pipeline starts it: "ＭＳ 明朝" 11 pt at the body start.
     RecordingPrintTarget print()
     {
-        RecordingPrintTarget target;
-        target.setFontName(kMinchoFontName);
-        target.setFontSize(11.0);
-        target.moveTo(SheetFrame::kBodyX, SheetFrame::kBodyTop + 3 * gLineHeight);
-        sheet->PrintOrifice(target);
-        return target;
-    }
-
-    static QStringList texts(const RecordingPrintTarget &target)
-    {
-        QStringList lines;
-        for (const auto &t : target.texts)
-            if (!t.text.isEmpty())
-                lines << t.text;
-        return lines;
+        return RecordBody([this](PrintTarget &target) { sheet->PrintOrifice(target); });
     }
 };
 
@@ -85,47 +52,42 @@ TEST_F(OrificePrint, LiquidSheet)
     const QStringList expected = {
         QStringLiteral("ＯＲＩＦＩＣＥ　ＰＬＡＴＥ　ＣＡＬＣＵＬＡＴＩＯＮ ＳＨＥＥＴ"),
         QStringLiteral("入 力 デ ー タ"),
-        QStringLiteral("準　拠　規　格　 ") + B(30) + QStringLiteral("JIS Z 8762-2007"),
-        QStringLiteral("Ｔａｇ．　Ｎｏ． ") + B(35) + QStringLiteral("FE-101"),
-        QStringLiteral("用　   　　　　途") + B(35) + QStringLiteral("冷却水"),
-        QStringLiteral("絞り機構 の 種類 ") + B(26) + QStringLiteral("フランジタップオリフィス"),
-        QStringLiteral("流　   　　　　体") + B(34) + QStringLiteral("液体"),
-        QStringLiteral("目 　盛　 流 　量") + B(33) + QStringLiteral("60000    kg/h"),
-        QStringLiteral("常 　用 　流 　量") + B(33) + QStringLiteral("48000    kg/h"),
-        QStringLiteral("圧　　   　　　力") + B(31) + QStringLiteral("3.96677    kgf/cm2G"),
-        QStringLiteral("温　　　   　　度") + B(36) + QStringLiteral("80    ℃"),
-        QStringLiteral("密　　　   　　度") + B(33) + QStringLiteral("971.8    kg/m3"),
-        QStringLiteral("粘 　性　 係　 数") + B(33) + QStringLiteral("0.355    mPa・s"),
-        QStringLiteral("絞り機構 の 材質") + B(39),
-        QStringLiteral("絞り部の線膨張率") + B(37) + QStringLiteral("16    ×1E-6"),
-        QStringLiteral("配　 管　 種　 類") + B(27) + QStringLiteral("4in        Sch40"),
-        QStringLiteral("配 　管 　内 　径") + B(33) + QStringLiteral("102.3    ｍｍ"),
-        QStringLiteral("配 管 線 膨 張 率") + B(36) + QStringLiteral("11    ×1E-6"),
-        QStringLiteral("計 　算 　差 　圧") + B(34) + QStringLiteral("2500    mmH2O"),
+        QStringLiteral("準　拠　規　格　 ") + Blanks(30) + QStringLiteral("JIS Z 8762-2007"),
+        QStringLiteral("Ｔａｇ．　Ｎｏ． ") + Blanks(35) + QStringLiteral("FE-101"),
+        QStringLiteral("用　   　　　　途") + Blanks(35) + QStringLiteral("冷却水"),
+        QStringLiteral("絞り機構 の 種類 ") + Blanks(26) + QStringLiteral("フランジタップオリフィス"),
+        QStringLiteral("流　   　　　　体") + Blanks(34) + QStringLiteral("液体"),
+        QStringLiteral("目 　盛　 流 　量") + Blanks(33) + QStringLiteral("60000    kg/h"),
+        QStringLiteral("常 　用 　流 　量") + Blanks(33) + QStringLiteral("48000    kg/h"),
+        QStringLiteral("圧　　   　　　力") + Blanks(31) + QStringLiteral("3.96677    kgf/cm2G"),
+        QStringLiteral("温　　　   　　度") + Blanks(36) + QStringLiteral("80    ℃"),
+        QStringLiteral("密　　　   　　度") + Blanks(33) + QStringLiteral("971.8    kg/m3"),
+        QStringLiteral("粘 　性　 係　 数") + Blanks(33) + QStringLiteral("0.355    mPa・s"),
+        QStringLiteral("絞り機構 の 材質") + Blanks(39),
+        QStringLiteral("絞り部の線膨張率") + Blanks(37) + QStringLiteral("16    ×1E-6"),
+        QStringLiteral("配　 管　 種　 類") + Blanks(27) + QStringLiteral("4in        Sch40"),
+        QStringLiteral("配 　管 　内 　径") + Blanks(33) + QStringLiteral("102.3    ｍｍ"),
+        QStringLiteral("配 管 線 膨 張 率") + Blanks(36) + QStringLiteral("11    ×1E-6"),
+        QStringLiteral("計 　算 　差 　圧") + Blanks(34) + QStringLiteral("2500    mmH2O"),
         QStringLiteral("計 算 結 果"),
-        QStringLiteral("レイノルズ数(最大)") + B(30) + QStringLiteral("587,443"),
-        QStringLiteral("レイノルズ数(常用)") + B(30) + QStringLiteral("469,954"),
-        QStringLiteral("流 出 係 数　(Ｃ)") + B(31) + QStringLiteral("0.60391"),
-        QStringLiteral("流 量 係 数　(α)") + B(38),
-        QStringLiteral("膨張補正係数 (ε)") + B(37) + QStringLiteral("1"),
-        QStringLiteral("絞  り  比   (β)") + B(31) + QStringLiteral("0.64102"),
-        QStringLiteral("絞　 　り　  　径") + B(32) + QStringLiteral("65.486    mm"),
-        QStringLiteral("永 久 圧 力 損 失") + B(34) + QStringLiteral("1200    mmH2O"),
-        QStringLiteral("使 用 流 量 範 囲") + B(31) + QStringLiteral("12 ％FS  ～  "),
+        QStringLiteral("レイノルズ数(最大)") + Blanks(30) + QStringLiteral("587,443"),
+        QStringLiteral("レイノルズ数(常用)") + Blanks(30) + QStringLiteral("469,954"),
+        QStringLiteral("流 出 係 数　(Ｃ)") + Blanks(31) + QStringLiteral("0.60391"),
+        QStringLiteral("流 量 係 数　(α)") + Blanks(38),
+        QStringLiteral("膨張補正係数 (ε)") + Blanks(37) + QStringLiteral("1"),
+        QStringLiteral("絞  り  比   (β)") + Blanks(31) + QStringLiteral("0.64102"),
+        QStringLiteral("絞　 　り　  　径") + Blanks(32) + QStringLiteral("65.486    mm"),
+        QStringLiteral("永 久 圧 力 損 失") + Blanks(34) + QStringLiteral("1200    mmH2O"),
+        QStringLiteral("使 用 流 量 範 囲") + Blanks(31) + QStringLiteral("12 ％FS  ～  "),
     };
-    EXPECT_EQ(texts(target), expected);
+    EXPECT_EQ(PrintedTexts(target), expected);
 
     // Positions: the title at the body start, headings at column 13, lines
     // at column 18 (a column is one half-width character of 11 pt, 110
     // twips, counted from the page edge); a line and a spacer apart.
-    const auto *title = target.findText(expected[0]);
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->underline);
-    EXPECT_DOUBLE_EQ(title->topLeft.x(), 1417.5);
+    ExpectSheetHead(target, expected[0], expected[1]);
     const auto *heading = target.findText(expected[1]);
-    EXPECT_FALSE(heading->underline);
-    EXPECT_DOUBLE_EQ(heading->topLeft.x(), 12 * 110.0);
-    EXPECT_DOUBLE_EQ(heading->topLeft.y(), 283.5 + 7 * 220.0);
+    ASSERT_NE(heading, nullptr);
     const auto *standard = target.findText(expected[2]);
     const auto *tag = target.findText(expected[3]);
     EXPECT_DOUBLE_EQ(standard->topLeft.x(), 17 * 110.0);
@@ -138,39 +100,31 @@ TEST_F(OrificePrint, HumidGasOnDryBasis)
 {
     Array2<QString> table = LiquidRecord();
     using namespace DPFlowField;
-    table(1, PhaseIdx) = QStringLiteral("1");
-    table(1, DensityUnitIdx) = QStringLiteral("0");
-    table(1, Density) = QStringLiteral("1.293");
-    table(1, RelHumidity) = QStringLiteral("60");
-    table(1, WetBase) = QStringLiteral("False");
-    table(1, VapourPressure) = QStringLiteral("0.02383");
-    table(1, VapourPressUnitIdx) = QStringLiteral("2");
-    table(1, Compressibility) = QStringLiteral("1");
-    table(1, IsentropicExp) = QStringLiteral("1.4");
-    table(1, OperDensity) = QStringLiteral("9.61234567");
-    table(1, InputDensity) = QStringLiteral("1.293");
+    SetFields(table, 1, {{PhaseIdx, u"1"}, {DensityUnitIdx, u"0"}, {Density, u"1.293"}, {RelHumidity, u"60"},
+              {WetBase, u"False"}, {VapourPressure, u"0.02383"}, {VapourPressUnitIdx, u"2"}, {Compressibility, u"1"},
+              {IsentropicExp, u"1.4"}, {OperDensity, u"9.61234567"}, {InputDensity, u"1.293"}});
     sheet->GetOrifice(table, 1);
-    const QStringList lines = texts(print());
+    const QStringList lines = PrintedTexts(print());
 
     const QStringList gasLines = {
-        QStringLiteral("標準状態密度(乾燥)") + B(32) + QStringLiteral("1.293    kg/Nm3"),
-        QStringLiteral("使 用 状 態 密 度") + B(31) + QStringLiteral(" 9.6123    kg/m3"),
-        QStringLiteral("粘 　性　 係　 数") + B(33) + QStringLiteral("0.355    mPa・s"),
-        QStringLiteral("相 　対 　湿 　度") + B(36) + QStringLiteral("60    ％"),
-        QStringLiteral("飽 和 水 蒸 気 圧") + B(31) + QStringLiteral("0.02383    kgf/cm2A"),
-        QStringLiteral("偏 　差　 係　 数") + B(37) + QStringLiteral("1"),
-        QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ 指数") + B(36) + QStringLiteral("1.4"),
+        QStringLiteral("標準状態密度(乾燥)") + Blanks(32) + QStringLiteral("1.293    kg/Nm3"),
+        QStringLiteral("使 用 状 態 密 度") + Blanks(31) + QStringLiteral(" 9.6123    kg/m3"),
+        QStringLiteral("粘 　性　 係　 数") + Blanks(33) + QStringLiteral("0.355    mPa・s"),
+        QStringLiteral("相 　対 　湿 　度") + Blanks(36) + QStringLiteral("60    ％"),
+        QStringLiteral("飽 和 水 蒸 気 圧") + Blanks(31) + QStringLiteral("0.02383    kgf/cm2A"),
+        QStringLiteral("偏 　差　 係　 数") + Blanks(37) + QStringLiteral("1"),
+        QStringLiteral("ｱｲｾﾞﾝﾄﾛﾋﾟｯｸ 指数") + Blanks(36) + QStringLiteral("1.4"),
     };
     const qsizetype first = lines.indexOf(gasLines[0]);
     ASSERT_GE(first, 0) << lines.join(u'\n').toStdString();
     EXPECT_EQ(lines.mid(first, gasLines.size()), gasLines);
-    EXPECT_TRUE(lines.contains(QStringLiteral("計  算  基  準   ") + B(28) + QStringLiteral("乾燥基準（Dry Base）")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("計  算  基  準   ") + Blanks(28) + QStringLiteral("乾燥基準（Dry Base）")));
 
     // The same tag called back as dry gas prints neither humidity nor basis.
     table(1, RelHumidity) = QString();
     sheet->GetOrifice(table, 1);
     gRelHumidity = 60.0f; // left by another sheet
-    const QStringList dry = texts(print());
+    const QStringList dry = PrintedTexts(print());
     EXPECT_FALSE(dry.join(u'\n').contains(QStringLiteral("相 　対 　湿 　度")));
     EXPECT_FALSE(dry.join(u'\n').contains(QStringLiteral("計  算  基  準")));
 }
@@ -179,19 +133,17 @@ TEST_F(OrificePrint, QuadrantEdgeCitesTheDelftReport)
 {
     Array2<QString> table = LiquidRecord();
     using namespace DPFlowField;
-    table(1, ElementTypeIdx) = QStringLiteral("4");
-    table(1, StandardFlag) = QStringLiteral("0");
-    table(1, QuadrantRadius) = QStringLiteral("3.21");
-    table(1, RangeHighPct) = QStringLiteral("85");
+    SetFields(table, 1, {{ElementTypeIdx, u"4"}, {StandardFlag, u"0"}, {QuadrantRadius, u"3.21"},
+              {RangeHighPct, u"85"}});
     sheet->GetOrifice(table, 1);
-    const QStringList lines = texts(print());
+    const QStringList lines = PrintedTexts(print());
 
-    EXPECT_EQ(lines[2], QStringLiteral("準　拠　規　格　 ") + B(10)
+    EXPECT_EQ(lines[2], QStringLiteral("準　拠　規　格　 ") + Blanks(10)
                             + QStringLiteral("ROYAL DUTCH/SHELL-LABORATORY, Delft Report 1312M"));
-    EXPECT_TRUE(lines.contains(QStringLiteral("四　分　円　半　径") + B(33) + QStringLiteral("3.21    mm")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("四　分　円　半　径") + Blanks(33) + QStringLiteral("3.21    mm")));
     EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("タップ 位 置")));
     EXPECT_EQ(lines.mid(lines.size() - 2),
-              (QStringList {QStringLiteral("使 用 流 量 範 囲") + B(31) + QStringLiteral("12 ％FS  ～  "),
+              (QStringList {QStringLiteral("使 用 流 量 範 囲") + Blanks(31) + QStringLiteral("12 ％FS  ～  "),
                             QStringLiteral("85 ％FS")}));
 
     // Another type with the flag "0" cites the 1995 edition; D and D/2 taps
@@ -199,10 +151,10 @@ TEST_F(OrificePrint, QuadrantEdgeCitesTheDelftReport)
     table(1, ElementTypeIdx) = QStringLiteral("1");
     table(1, DownstreamTap) = QStringLiteral("51.2");
     sheet->GetOrifice(table, 1);
-    const QStringList taps = texts(print());
-    EXPECT_EQ(taps[2], QStringLiteral("準　拠　規　格　 ") + B(30) + QStringLiteral("JIS Z 8762-1995"));
-    EXPECT_TRUE(taps.contains(QStringLiteral("上流 タップ 位 置 ") + B(32) + QStringLiteral("102.3    mm")));
-    EXPECT_TRUE(taps.contains(QStringLiteral("下流 タップ 位 置 ") + B(33) + QStringLiteral("51.2    mm")));
+    const QStringList taps = PrintedTexts(print());
+    EXPECT_EQ(taps[2], QStringLiteral("準　拠　規　格　 ") + Blanks(30) + QStringLiteral("JIS Z 8762-1995"));
+    EXPECT_TRUE(taps.contains(QStringLiteral("上流 タップ 位 置 ") + Blanks(32) + QStringLiteral("102.3    mm")));
+    EXPECT_TRUE(taps.contains(QStringLiteral("下流 タップ 位 置 ") + Blanks(33) + QStringLiteral("51.2    mm")));
 }
 
 TEST_F(OrificePrint, ExtrapolatedCaseCarriesItsNote)
@@ -217,7 +169,7 @@ TEST_F(OrificePrint, ExtrapolatedCaseCarriesItsNote)
     EXPECT_EQ(gExtrapolationNote, QStringLiteral("（外挿計算）"));
 
     const QString element = QStringLiteral("フランジタップオリフィス（外挿計算）");
-    EXPECT_TRUE(texts(print()).contains(QStringLiteral("絞り機構 の 種類 ") + B(20) + element));
+    EXPECT_TRUE(PrintedTexts(print()).contains(QStringLiteral("絞り機構 の 種類 ") + Blanks(20) + element));
 
     // The note goes with the results.
     sheet->txt圧力->setText(QStringLiteral("4"));
@@ -240,8 +192,8 @@ TEST_F(OrificePrint, VenaContractaDownstreamTapIsEmptyOnSheetRecordAndPrintout)
     sheet->GetOrifice(table, 1);
     EXPECT_TRUE(sheet->lbl下流Tap位置->text().isEmpty());
 
-    const QStringList lines = texts(print());
-    EXPECT_TRUE(lines.contains(QStringLiteral("上流 タップ 位 置 ") + B(32) + QStringLiteral("102.3    mm")));
+    const QStringList lines = PrintedTexts(print());
+    EXPECT_TRUE(lines.contains(QStringLiteral("上流 タップ 位 置 ") + Blanks(32) + QStringLiteral("102.3    mm")));
     EXPECT_TRUE(lines.contains(QStringLiteral("下流 タップ 位 置 "))) << lines.join(u'\n').toStdString();
     EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("Uf")));
 }
@@ -278,31 +230,11 @@ TEST_F(OrificePrint, SheetThroughThePrinterToPdf)
     Array2<QString> table = LiquidRecord();
     table(1, DPFlowField::Service) = QStringLiteral("第２冷却水系統 熱交換器 E-2101A/B 入口 主配管 流量監視用（計装設計 検討中 仮）");
     sheet->GetOrifice(table, 1);
-    QDir dir(QStringLiteral(ORVEL_TEST_OUTPUT_DIR));
-    dir.mkpath(QStringLiteral("."));
-    const QString pdf = dir.filePath(QStringLiteral("orifice_sheet.pdf"));
-    QFile::remove(pdf);
-
-    QPrinter &printer = AppPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
     PrintJob job;
     job.calcType = kDPFlowType;
     job.tagNo = sheet->txtTagNo->text();
     job.issuerName = QStringLiteral("オルヴェル計装設計株式会社");
     job.date = QDate(2026, 12, 14);
     job.printBody = [this](PrintTarget &target) { sheet->PrintOrifice(target); };
-    ASSERT_EQ(PrintSheetOnPrinter(printer, job), PrintResult::Printed);
-    printer.setOutputFileName(QString());
-    ASSERT_TRUE(QFile::exists(pdf));
-
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        GTEST_SKIP() << "pdftoppm is not installed; the PDF is at " << pdf.toStdString();
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                              QStringLiteral("-singlefile"), pdf,
-                                              dir.filePath(QStringLiteral("orifice_sheet"))});
-    ASSERT_TRUE(render.waitForFinished(30000));
-    EXPECT_EQ(render.exitCode(), 0);
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("orifice_sheet.png"))));
+    PrintSheetToPdf(QStringLiteral("orifice_sheet"), job);
 }

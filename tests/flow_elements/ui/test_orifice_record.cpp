@@ -4,18 +4,13 @@
 
 #include "flow_elements/dp_flow_record.h"
 #include "shell/calc_form.h"
-#include "shell/project_file.h"
 #include "shell/tag_table.h"
+#include "support/record_test_support.h"
 
 #include <QLabel>
 #include <QRadioButton>
 
 namespace {
-
-Array2<QString> EmptyTable()
-{
-    return Array2<QString>({{{0, 300}, {0, 50}}}, QString());
-}
 
 // Everything a user sees on the sheet, for comparing two sheets.
 QStringList Snapshot(const FrmOrifice &sheet)
@@ -34,14 +29,6 @@ QStringList Snapshot(const FrmOrifice &sheet)
     return state;
 }
 
-QStringList Row(const Array2<QString> &table, int row)
-{
-    QStringList fields;
-    for (int f = 0; f <= 50; ++f)
-        fields << table(row, f);
-    return fields;
-}
-
 } // namespace
 
 class OrificeRecord : public OrificeSheetTest
@@ -51,7 +38,7 @@ protected:
     // two look alike and store alike.
     void expectRoundTrip()
     {
-        Array2<QString> table = EmptyTable();
+        Array2<QString> table = NewTagTable();
         sheet->addOrifice(table, 1);
         const QStringList before = Snapshot(*sheet);
 
@@ -60,9 +47,9 @@ protected:
         EXPECT_EQ(Snapshot(*loaded), before);
         EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
 
-        Array2<QString> again = EmptyTable();
+        Array2<QString> again = NewTagTable();
         loaded->addOrifice(again, 1);
-        EXPECT_EQ(Row(again, 1), Row(table, 1));
+        EXPECT_EQ(TagRowFields(again, 1), TagRowFields(table, 1));
     }
 };
 
@@ -77,7 +64,7 @@ TEST_F(OrificeRecord, LiquidRoundTripWithItsFields)
     ASSERT_FALSE(sheet->lbl表示β->text().isEmpty()) << messages().join(u'|').toStdString();
     sink.clear();
 
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     for (int f = 0; f <= 50; ++f)
         table(1, f) = QStringLiteral("old");
     sheet->addOrifice(table, 1);
@@ -154,7 +141,7 @@ TEST_F(OrificeRecord, SteamRoundTripInTheOtherMode)
 
     // The mode is no part of the record: the fresh sheet is in the same
     // mode for the comparison.
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     sheet->addOrifice(table, 1);
     auto loaded = std::make_unique<FrmOrifice>();
     loaded->opt絞り径To差圧->setChecked(true);
@@ -165,14 +152,10 @@ TEST_F(OrificeRecord, SteamRoundTripInTheOtherMode)
 
 TEST_F(OrificeRecord, OldRecordsAreRepairedAndForeignRowsLeftAlone)
 {
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     using namespace DPFlowField;
-    table(1, TagNo) = QStringLiteral("FE-OLD");
-    table(1, ElementTypeIdx) = QStringLiteral("6");
-    table(1, PhaseIdx) = QStringLiteral("1");
-    table(1, DownstreamTap) = QStringLiteral("55");
-    table(1, PipeID) = QStringLiteral("102.3");
-    table(1, RecordType) = QStringLiteral("\u22BFP Flow");
+    SetFields(table, 1, {{TagNo, u"FE-OLD"}, {ElementTypeIdx, u"6"}, {PhaseIdx, u"1"}, {DownstreamTap, u"55"},
+              {PipeID, u"102.3"}, {RecordType, u"\u22BFP Flow"}});
 
     sheet->GetOrifice(table, 1);
     EXPECT_EQ(sheet->cbo絞り機構種類->currentIndex(), 6);
@@ -201,32 +184,20 @@ TEST_F(OrificeRecord, OldRecordsAreRepairedAndForeignRowsLeftAlone)
 
 TEST_F(OrificeRecord, DamagedFieldsAreLeftEmptyAndNamedInOneMessage)
 {
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     using namespace DPFlowField;
-    table(1, TagNo) = QStringLiteral("FE-BAD");
-    table(1, ElementTypeIdx) = QStringLiteral("0");
-    table(1, PhaseIdx) = QStringLiteral("1");
-    table(1, ScaleFlow) = QStringLiteral("100");
-    table(1, PressureUnitIdx) = QStringLiteral("9");
-    table(1, Pressure) = QStringLiteral("5");
-    table(1, Temperature) = QStringLiteral("55");
-    table(1, RelHumidity) = QStringLiteral("60");
-    table(1, WetBase) = QStringLiteral("False");
-    table(1, DPUnitIdx) = QStringLiteral("1");
-    table(1, DesignDP) = QStringLiteral("2500");
-    table(1, InputDensity) = QStringLiteral("1E400");
-    table(1, OperDensity) = QStringLiteral("1.2");
-    table(1, Beta) = QStringLiteral("0.5");
-    table(1, RecordType) = QStringLiteral("\u22BFP Flow");
+    SetFields(table, 1, {{TagNo, u"FE-BAD"}, {ElementTypeIdx, u"0"}, {PhaseIdx, u"1"}, {ScaleFlow, u"100"},
+              {PressureUnitIdx, u"9"}, {Pressure, u"5"}, {Temperature, u"55"}, {RelHumidity, u"60"},
+              {WetBase, u"False"}, {DPUnitIdx, u"1"}, {DesignDP, u"2500"}, {InputDensity, u"1E400"},
+              {OperDensity, u"1.2"}, {Beta, u"0.5"}, {RecordType, u"\u22BFP Flow"}});
 
     sheet->txt粘性係数->setText(QStringLiteral("left from before"));
     sheet->GetOrifice(table, 1);
-    ASSERT_EQ(sink.requests().size(), 1u) << messages().join(u'|').toStdString();
-    const QString text = sink.requests()[0].text;
-    EXPECT_EQ(sink.requests()[0].icon, MessageIcon::Warning);
-    for (const QString &part : {QStringLiteral("FE-BAD"), QStringLiteral("PressureUnitIdx"), QStringLiteral("「9」"),
-                                QStringLiteral("InputDensity"), QStringLiteral("「1E400」")})
-        EXPECT_TRUE(text.contains(part)) << text.toStdString();
+    const MessageRequest *message =
+        ExpectOneMessageNaming(sink, {QStringLiteral("FE-BAD"), QStringLiteral("PressureUnitIdx"), QStringLiteral("「9」"),
+                                      QStringLiteral("InputDensity"), QStringLiteral("「1E400」")});
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->icon, MessageIcon::Warning);
 
     // The bad fields are empty, every other field is loaded, and the sheet
     // started from empty boxes.
@@ -251,20 +222,14 @@ TEST_F(OrificeRecord, DamagedFieldsAreLeftEmptyAndNamedInOneMessage)
 
 TEST_F(OrificeRecord, LoadingRunsNoLookUpOrMessageOfTheLists)
 {
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     using namespace DPFlowField;
-    table(1, TagNo) = QStringLiteral("FE-LIST");
-    table(1, ElementTypeIdx) = QStringLiteral("0");
-    table(1, PhaseIdx) = QStringLiteral("0");
+    SetFields(table, 1, {{TagNo, u"FE-LIST"}, {ElementTypeIdx, u"0"}, {PhaseIdx, u"0"}});
     // Texts the lists do not hold, and coefficients of the record's own.
-    table(1, BoreMaterial) = QStringLiteral("未登録材");
-    table(1, BoreExpansion) = QStringLiteral("16.5");
-    table(1, NominalSize) = sheet->cbo配管呼称径->itemText(10);
-    table(1, Schedule) = sheet->cboSchedule->itemText(7);
-    table(1, PipeKind) = sheet->cbo配管種類->itemText(0);
-    table(1, PipeID) = QStringLiteral("99.9");
-    table(1, PipeExpansion) = QStringLiteral("12.3");
-    table(1, RecordType) = QStringLiteral("\u22BFP Flow");
+    SetFields(table, 1, {{BoreMaterial, u"未登録材"}, {BoreExpansion, u"16.5"},
+              {NominalSize, sheet->cbo配管呼称径->itemText(10)}, {Schedule, sheet->cboSchedule->itemText(7)},
+              {PipeKind, sheet->cbo配管種類->itemText(0)}, {PipeID, u"99.9"}, {PipeExpansion, u"12.3"},
+              {RecordType, u"\u22BFP Flow"}});
 
     sheet->GetOrifice(table, 1);
     EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
@@ -306,10 +271,7 @@ TEST_F(OrificeRecord, StoredSavedOpenedAndCalledBackThroughTheRegistry)
     gTagData(2, DPFlowField::RecordType) = QStringLiteral("Nozzle");
     gTagCount = 2;
 
-    QString error;
-    const std::optional<ProjectData> opened = ParseProjectFile(ProjectFileBytes(gTagData, gTagCount), &error);
-    ASSERT_TRUE(opened.has_value()) << error.toStdString();
-    gTagData = opened->table;
+    gTagData = ThroughProjectFile(gTagData, gTagCount);
     EXPECT_EQ(gTagData(2, DPFlowField::RecordType), QStringLiteral("\u22BFP Flow"));
     EXPECT_EQ(gTagData(2, DPFlowField::ElementTypeIdx), QStringLiteral("6"));
 

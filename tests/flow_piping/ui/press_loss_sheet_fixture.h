@@ -3,55 +3,34 @@
 // The pressure-loss sheet over the shipped reference data, copied into a
 // temporary program folder; every message is recorded.
 
-#include "common/message_box.h"
 #include "flow_piping/press_loss_calc.h"
 #include "flow_piping/ui/frm_press_loss.h"
 #include "properties/picker_client.h"
 #include "properties/process_conditions.h"
 #include "properties/property_request.h"
-#include "properties/reference_tables.h"
 #include "shell/tag_table.h"
-#include "support/sheet_test_support.h"
+#include "support/sheet_window_test.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-class PressLossSheetTest : public ::testing::Test
+class PressLossSheetTest : public SheetWindowTest<FrmPressLoss>
 {
 protected:
-    static void SetUpTestSuite() { s_dir = LoadShippedReferenceData(); }
-    static void TearDownTestSuite()
-    {
-        ResetReferenceTables();
-        s_dir.reset();
-    }
-
     void SetUp() override
     {
         ResetProcessConditions();
         gPropRequest.clear();
         gCalcType = kPressLossType;
-        sheet = std::make_unique<FrmPressLoss>();
-        sheet->show();
-        QApplication::setActiveWindow(sheet.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
-        sink.clear();
+        openSheet();
     }
     void TearDown() override
     {
-        sheet.reset();
+        SheetWindowTest::TearDown();
         ClearPickerOpeners();
         gCalcType.clear();
     }
 
-    static void type(QWidget *box, const QString &text) { TypeKeys(box, text); }
     static void pressKey(QWidget *w, int key)
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -113,18 +92,4 @@ protected:
                 return false;
         return true;
     }
-
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const MessageRequest &r : sink.requests())
-            texts << r.text;
-        return texts;
-    }
-
-    RecordingMessageSink sink {MessageAnswer::Ok};
-    std::unique_ptr<FrmPressLoss> sheet;
-
-private:
-    static inline std::unique_ptr<QTemporaryDir> s_dir;
 };

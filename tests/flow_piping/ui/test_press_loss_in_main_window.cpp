@@ -5,15 +5,7 @@
 
 #include "flow_piping/press_loss_cases.h"
 #include "flow_piping/ui/press_loss_registration.h"
-#include "shell/calc_form.h"
-#include "shell/settings_store.h"
-#include "shell/shell_state.h"
-#include "shell/tag_table.h"
-#include "shell/ui/frm_mdi.h"
-#include "shell/ui/frm_tag_list.h"
-#include "shell/ui/sheet_activation.h"
-#include "shell/ui/sheet_registry.h"
-#include "shell/ui/shell_session.h"
+#include "support/main_window_harness.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,70 +13,32 @@
 
 namespace {
 
-class PressLossInMainWindowTest : public PressLossSheetTest
+class PressLossInMainWindowTest : public InMainWindowTest<PressLossSheetTest>
 {
 protected:
-    void SetUp() override
-    {
-        PressLossSheetTest::SetUp();
-        sheet.reset(); // the main window builds its own
-        ResetTagTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        gMultiWindow = false;
-        RegisterPressLossSheet();
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini")));
-        session = std::make_unique<ShellSession>();
-        window = std::make_unique<frmMDI>(*m_settings, session->documents(), session->commands());
-        session->attach(*window);
-        window->MDIForm_Load();
-        window->show();
-    }
+    void registerSheets() override { RegisterPressLossSheet(); }
 
     void TearDown() override
     {
         // A sheet the test borrowed belongs to the main window.
         (void)sheet.release();
-        window.reset();
-        session.reset();
-        ClearSheetRegistry();
-        ClearCalcFormRegistry();
-        ResetTagTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        PressLossSheetTest::TearDown();
+        InMainWindowTest::TearDown();
     }
 
-    FrmPressLoss *pressLoss()
-    {
-        return qobject_cast<FrmPressLoss *>(session->activation()->openWindow(QStringLiteral("frmPressLoss")));
-    }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ShellSession> session;
-    std::unique_ptr<frmMDI> window;
+    FrmPressLoss *pressLoss() const { return openSheet<FrmPressLoss>(QStringLiteral("frmPressLoss")); }
 };
 
 TEST_F(PressLossInMainWindowTest, MenuItemAndButtonOpenTheSheet)
 {
-    QAction *item = window->menuItem(QStringLiteral("mnuPressLoss"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(18)->isEnabled());
-    item->trigger();
-    ASSERT_NE(pressLoss(), nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("圧力損失"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmPressLoss"));
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_FALSE(window->toolbarButton(18)->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuPressLoss"), 18, QStringLiteral("frmPressLoss"), QStringLiteral("圧力損失")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
+    window->menuItem(commands.menuItem)->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
     EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
     EXPECT_TRUE(window->toolbarButton(7)->isEnabled());
 
     // Closed, it may be opened again, from the button.
-    session->activation()->childWindow(QStringLiteral("frmPressLoss"))->close();
-    EXPECT_TRUE(item->isEnabled());
+    expectClosesCleanly(commands);
     window->toolbarButton(18)->trigger();
     EXPECT_NE(pressLoss(), nullptr);
 }

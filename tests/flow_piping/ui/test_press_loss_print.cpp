@@ -7,8 +7,8 @@
 
 #include "flow_piping/press_loss_record.h"
 #include "flow_piping/ui/press_loss_pictures.h"
-#include "shell/ui/print_pipeline.h"
-#include "support/recording_print_target.h"
+#include "support/record_test_support.h"
+#include "support/sheet_body_print.h"
 
 namespace {
 
@@ -48,11 +48,6 @@ const QString kInletLoss = QStringLiteral("流  入  部  損  失");
 const QString kOutletLoss = QStringLiteral("流  出  部  損  失");
 const QString kTotalLoss = QStringLiteral("全  圧  力  損  失");
 
-QString B(int n)
-{
-    return QString(n, u' ');
-}
-
 // A liquid record: the water case with its captions as calculated.
 Array2<QString> LiquidRecord()
 {
@@ -67,33 +62,15 @@ Array2<QString> LiquidRecord()
     return table;
 }
 
-class PressLossPrint : public PressLossSheetTest
+class PressLossPrint : public BodyPrintTest<PressLossSheetTest>
 {
 protected:
-    void SetUp() override
-    {
-        PressLossSheetTest::SetUp();
-        gPrintScale = 1.0f;
-        gLineHeight = 220;
-        gCharWidth = 110;
-    }
-    void TearDown() override
-    {
-        gPrintScale = 1.0f;
-        PressLossSheetTest::TearDown();
-    }
 
     void load(const Array2<QString> &table) { sheet->GetPressLoss(table, 1); }
 
-    // The body as the pipeline starts it: "ＭＳ 明朝" 11 pt at the body start.
     RecordingPrintTarget print()
     {
-        RecordingPrintTarget target;
-        target.setFontName(kMinchoFontName);
-        target.setFontSize(11.0 * gPrintScale);
-        target.moveTo(SheetFrame::kBodyX, SheetFrame::kBodyTop + 3 * gLineHeight);
-        sheet->PrintPressLoss(target);
-        return target;
+        return RecordBody([this](PrintTarget &target) { sheet->PrintPressLoss(target); });
     }
 
     // The printed texts, a second print on the same line joined to the first.
@@ -120,42 +97,42 @@ TEST_F(PressLossPrint, LiquidSheet)
     const QStringList expected = {
         QStringLiteral("配 管 圧 力 損 失　計　算　書"),
         QStringLiteral("入 力 デ ー タ"),
-        kTag + B(35) + QStringLiteral("PL-101"),
-        kService + B(32) + QStringLiteral("冷却水ライン"),
-        kFluid + B(34) + QStringLiteral("液体"),
-        kFlow + B(33) + QStringLiteral("20000    kg/h"),
-        kPressure + B(35) + QStringLiteral("300    kPaG"),
-        kTemperature + B(36) + QStringLiteral("20    ℃"),
-        kDensity + B(33) + QStringLiteral("998.2    kg/m3"),
-        kViscosity + B(33) + QStringLiteral("1.002    mPa・s"),
-        kPipe + B(35) + QStringLiteral("2in    Sch40"),
-        kInnerDiameter + B(34) + QStringLiteral("52.7    mm"),
-        kRoughness + B(34) + QStringLiteral("0.05"),
-        kLength + B(35) + QStringLiteral("100    m"),
+        kTag + Blanks(35) + QStringLiteral("PL-101"),
+        kService + Blanks(32) + QStringLiteral("冷却水ライン"),
+        kFluid + Blanks(34) + QStringLiteral("液体"),
+        kFlow + Blanks(33) + QStringLiteral("20000    kg/h"),
+        kPressure + Blanks(35) + QStringLiteral("300    kPaG"),
+        kTemperature + Blanks(36) + QStringLiteral("20    ℃"),
+        kDensity + Blanks(33) + QStringLiteral("998.2    kg/m3"),
+        kViscosity + Blanks(33) + QStringLiteral("1.002    mPa・s"),
+        kPipe + Blanks(35) + QStringLiteral("2in    Sch40"),
+        kInnerDiameter + Blanks(34) + QStringLiteral("52.7    mm"),
+        kRoughness + Blanks(34) + QStringLiteral("0.05"),
+        kLength + Blanks(35) + QStringLiteral("100    m"),
         kFittings,
-        QStringLiteral(" 90°エルボ  ") + B(4) + QStringLiteral("4") + B(10) + QStringLiteral(" 仕切弁      ") + B(4)
+        QStringLiteral(" 90°エルボ  ") + Blanks(4) + QStringLiteral("4") + Blanks(10) + QStringLiteral(" 仕切弁      ") + Blanks(4)
             + QStringLiteral("1"),
-        QStringLiteral(" ロングエルボ") + B(15) + QStringLiteral(" 玉形弁      ") + B(5),
-        QStringLiteral(" 45°エルボ  ") + B(15) + QStringLiteral(" 逆止弁      ") + B(5),
-        QStringLiteral(" ティー直流  ") + B(15) + QStringLiteral(" ボール弁    ") + B(5),
-        QStringLiteral(" ティー分流  ") + B(15) + QStringLiteral(" バタフライ弁") + B(5),
-        kInletShape + B(31) + QStringLiteral("Type 1"),
-        kInletRatio + B(33) + QStringLiteral("0.01"),
-        kInletAngle + B(34) + QStringLiteral("180°"),
-        kOutletRatio + B(36) + QStringLiteral("1"),
-        kOutletAngle + B(36) + QStringLiteral("0°"),
+        QStringLiteral(" ロングエルボ") + Blanks(15) + QStringLiteral(" 玉形弁      ") + Blanks(5),
+        QStringLiteral(" 45°エルボ  ") + Blanks(15) + QStringLiteral(" 逆止弁      ") + Blanks(5),
+        QStringLiteral(" ティー直流  ") + Blanks(15) + QStringLiteral(" ボール弁    ") + Blanks(5),
+        QStringLiteral(" ティー分流  ") + Blanks(15) + QStringLiteral(" バタフライ弁") + Blanks(5),
+        kInletShape + Blanks(31) + QStringLiteral("Type 1"),
+        kInletRatio + Blanks(33) + QStringLiteral("0.01"),
+        kInletAngle + Blanks(34) + QStringLiteral("180°"),
+        kOutletRatio + Blanks(36) + QStringLiteral("1"),
+        kOutletAngle + Blanks(36) + QStringLiteral("0°"),
         kResults,
-        kRelRoughness + B(30) + QStringLiteral("0.000949"),
-        kReynolds + B(31) + QStringLiteral("133,955"),
-        kVelocityIn + B(33) + QStringLiteral("2.552    m/s"),
-        kVelocityOut + B(33) + QStringLiteral("2.552    m/s"),
-        kZetaIn + B(33) + QStringLiteral("0.488"),
-        kZetaOut + B(37) + QStringLiteral("0"),
-        kLambda + B(32) + QStringLiteral("0.0214"),
-        kFittingZeta + B(34) + QStringLiteral("2.43"),
-        kInletLoss + B(34) + QStringLiteral("1.59    kPa"),
-        kOutletLoss + B(37) + QStringLiteral("0    kPa"),
-        kTotalLoss + B(32) + QStringLiteral("141.52    kPa"),
+        kRelRoughness + Blanks(30) + QStringLiteral("0.000949"),
+        kReynolds + Blanks(31) + QStringLiteral("133,955"),
+        kVelocityIn + Blanks(33) + QStringLiteral("2.552    m/s"),
+        kVelocityOut + Blanks(33) + QStringLiteral("2.552    m/s"),
+        kZetaIn + Blanks(33) + QStringLiteral("0.488"),
+        kZetaOut + Blanks(37) + QStringLiteral("0"),
+        kLambda + Blanks(32) + QStringLiteral("0.0214"),
+        kFittingZeta + Blanks(34) + QStringLiteral("2.43"),
+        kInletLoss + Blanks(34) + QStringLiteral("1.59    kPa"),
+        kOutletLoss + Blanks(37) + QStringLiteral("0    kPa"),
+        kTotalLoss + Blanks(32) + QStringLiteral("141.52    kPa"),
     };
     EXPECT_EQ(lines(target), expected);
 
@@ -163,16 +140,11 @@ TEST_F(PressLossPrint, LiquidSheet)
     // column 13, lines at column 18 (a column is one half-width character of
     // 11 pt, 110 twips, from the page edge); a line and a spacer apart; the
     // fittings at column 35.
-    const auto *title = target.findText(expected[0]);
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->underline);
-    EXPECT_DOUBLE_EQ(title->fontSize, 14.0);
-    EXPECT_DOUBLE_EQ(title->topLeft.x(), 1417.5);
+    ExpectSheetHead(target, expected[0], expected[1]);
+    EXPECT_DOUBLE_EQ(target.findText(expected[0])->fontSize, 14.0);
     const auto *heading = target.findText(expected[1]);
-    EXPECT_FALSE(heading->underline);
+    ASSERT_NE(heading, nullptr);
     EXPECT_DOUBLE_EQ(heading->fontSize, 11.0);
-    EXPECT_DOUBLE_EQ(heading->topLeft.x(), 12 * 110.0);
-    EXPECT_DOUBLE_EQ(heading->topLeft.y(), 7 * 220.0 + 283.5);
     const auto *tag = target.findText(expected[2]);
     EXPECT_DOUBLE_EQ(tag->topLeft.x(), 17 * 110.0);
     EXPECT_DOUBLE_EQ(tag->topLeft.y(), heading->topLeft.y() + 220.0 + 120.0);
@@ -199,27 +171,22 @@ TEST_F(PressLossPrint, GasSheetHasItsThreeLinesAndALowerPicture)
 {
     Array2<QString> table = LiquidRecord();
     using namespace PressLossField;
-    table(1, PhaseIdx) = QStringLiteral("1");
-    table(1, FlowUnitIdx) = QStringLiteral("5");
-    table(1, DensityUnitIdx) = QStringLiteral("0");
-    table(1, Density) = QStringLiteral("1.293");
-    table(1, RelHumidity) = QStringLiteral("60");
-    table(1, VapourPressure) = QStringLiteral("2.3389");
-    table(1, Compressibility) = QStringLiteral("1");
+    SetFields(table, 1, {{PhaseIdx, u"1"}, {FlowUnitIdx, u"5"}, {DensityUnitIdx, u"0"}, {Density, u"1.293"},
+              {RelHumidity, u"60"}, {VapourPressure, u"2.3389"}, {Compressibility, u"1"}});
     load(table);
     const RecordingPrintTarget target = print();
     const QStringList printed = lines(target);
 
     const QStringList gasLines = {
-        kFlow + B(33) + QStringLiteral("20000    Nm3/h"),
-        kPressure + B(35) + QStringLiteral("300    kPaG"),
-        kTemperature + B(36) + QStringLiteral("20    ℃"),
-        kDensity + B(33) + QStringLiteral("1.293    kg/Nm3"),
-        kViscosity + B(33) + QStringLiteral("1.002    mPa・s"),
-        kHumidity + B(36) + QStringLiteral("60    ％"),
-        kVapourPressure + B(32) + QStringLiteral("2.3389    kPaA"),
-        kDeviation + B(37) + QStringLiteral("1"),
-        kPipe + B(35) + QStringLiteral("2in    Sch40"),
+        kFlow + Blanks(33) + QStringLiteral("20000    Nm3/h"),
+        kPressure + Blanks(35) + QStringLiteral("300    kPaG"),
+        kTemperature + Blanks(36) + QStringLiteral("20    ℃"),
+        kDensity + Blanks(33) + QStringLiteral("1.293    kg/Nm3"),
+        kViscosity + Blanks(33) + QStringLiteral("1.002    mPa・s"),
+        kHumidity + Blanks(36) + QStringLiteral("60    ％"),
+        kVapourPressure + Blanks(32) + QStringLiteral("2.3389    kPaA"),
+        kDeviation + Blanks(37) + QStringLiteral("1"),
+        kPipe + Blanks(35) + QStringLiteral("2in    Sch40"),
     };
     const qsizetype first = printed.indexOf(gasLines[0]);
     ASSERT_GE(first, 0) << printed.join(u'\n').toStdString();
@@ -234,7 +201,7 @@ TEST_F(PressLossPrint, GasSheetHasItsThreeLinesAndALowerPicture)
     load(table);
     const RecordingPrintTarget steam = print();
     const QString steamText = lines(steam).join(u'\n');
-    EXPECT_TRUE(steamText.contains(kFlow + B(33) + QStringLiteral("20000    t/h")));
+    EXPECT_TRUE(steamText.contains(kFlow + Blanks(33) + QStringLiteral("20000    t/h")));
     EXPECT_FALSE(steamText.contains(kHumidity));
     EXPECT_FALSE(steamText.contains(kDeviation));
     EXPECT_EQ(steam.pictures.at(0).rect.top(), 8051.4);
@@ -251,21 +218,21 @@ TEST_F(PressLossPrint, UncalculatedSheetPrintsBlankResults)
     const QStringList printed = lines(print());
     const QStringList results = {
         kResults,
-        kRelRoughness + B(38),
-        kReynolds + B(38),
-        kVelocityIn + B(38) + QStringLiteral("    m/s"),
-        kVelocityOut + B(38) + QStringLiteral("    m/s"),
-        kZetaIn + B(38),
-        kZetaOut + B(38),
-        kLambda + B(38),
-        kFittingZeta + B(38),
-        kInletLoss + B(38) + QStringLiteral("    kPa"),
-        kOutletLoss + B(38) + QStringLiteral("    kPa"),
-        kTotalLoss + B(38) + QStringLiteral("    kPa"),
+        kRelRoughness + Blanks(38),
+        kReynolds + Blanks(38),
+        kVelocityIn + Blanks(38) + QStringLiteral("    m/s"),
+        kVelocityOut + Blanks(38) + QStringLiteral("    m/s"),
+        kZetaIn + Blanks(38),
+        kZetaOut + Blanks(38),
+        kLambda + Blanks(38),
+        kFittingZeta + Blanks(38),
+        kInletLoss + Blanks(38) + QStringLiteral("    kPa"),
+        kOutletLoss + Blanks(38) + QStringLiteral("    kPa"),
+        kTotalLoss + Blanks(38) + QStringLiteral("    kPa"),
     };
     EXPECT_EQ(printed.mid(printed.size() - results.size()), results);
     // Empty counts print as five blanks.
-    EXPECT_TRUE(printed.contains(QStringLiteral(" 90°エルボ  ") + B(15) + QStringLiteral(" 仕切弁      ") + B(5)));
+    EXPECT_TRUE(printed.contains(QStringLiteral(" 90°エルボ  ") + Blanks(15) + QStringLiteral(" 仕切弁      ") + Blanks(5)));
 }
 
 TEST_F(PressLossPrint, InletShapeLineAndPicture)
@@ -281,7 +248,7 @@ TEST_F(PressLossPrint, InletShapeLineAndPicture)
         load(table);
         const RecordingPrintTarget target = print();
         const QString shape = QString::fromUtf8(c.shape);
-        EXPECT_TRUE(lines(target).contains(kInletShape + B(32 - int(shape.size())) + QStringLiteral("Type ") + shape));
+        EXPECT_TRUE(lines(target).contains(kInletShape + Blanks(32 - int(shape.size())) + QStringLiteral("Type ") + shape));
         if (c.picture < 0) {
             EXPECT_TRUE(target.pictures.empty());
             EXPECT_TRUE(target.boxes.empty());
@@ -309,7 +276,7 @@ TEST_F(PressLossPrint, TagNumberBlanksByShiftJisBytes)
         SCOPED_TRACE(c.tag.toStdString());
         table(1, PressLossField::TagNo) = c.tag;
         load(table);
-        EXPECT_EQ(lines(print()).at(2), kTag + B(c.blanks) + c.tag);
+        EXPECT_EQ(lines(print()).at(2), kTag + Blanks(c.blanks) + c.tag);
     }
     // A long service prints whole, without blanks.
     const QString longService = QString(40, u'冷');

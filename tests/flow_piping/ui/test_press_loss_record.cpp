@@ -5,17 +5,12 @@
 #include "flow_piping/press_loss_cases.h"
 #include "flow_piping/press_loss_record.h"
 #include "flow_piping/ui/press_loss_pictures.h"
-#include "shell/project_file.h"
 #include "shell/tag_table.h"
+#include "support/record_test_support.h"
 
 #include <QLabel>
 
 namespace {
-
-Array2<QString> EmptyTable()
-{
-    return Array2<QString>({{{0, 300}, {0, 50}}}, QString());
-}
 
 // Everything a user sees on the sheet, for comparing two sheets.
 QStringList Snapshot(const FrmPressLoss &sheet)
@@ -63,7 +58,7 @@ protected:
 TEST_F(PressLossRecord, FieldsOfACalculatedLiquid)
 {
     calculatedCase(WaterPressLossCase(), QStringLiteral("PL-101"));
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     table(1, 35) = QStringLiteral("kept 35");
     table(1, 36) = QStringLiteral("kept 36");
     sheet->addPressLoss(table, 1);
@@ -97,7 +92,7 @@ TEST_F(PressLossRecord, RoundTripOfLiquidGasAndSteam)
         SCOPED_TRACE(entries.phase);
         sheet->cmdInitialize->click();
         calculatedCase(entries, QStringLiteral("PL-%1").arg(entries.phase));
-        Array2<QString> table = EmptyTable();
+        Array2<QString> table = NewTagTable();
         sheet->addPressLoss(table, 1);
         const QStringList before = Snapshot(*sheet);
 
@@ -106,7 +101,7 @@ TEST_F(PressLossRecord, RoundTripOfLiquidGasAndSteam)
         const QStringList after = Snapshot(*loaded);
         EXPECT_EQ(after, before) << Missing(before, after) << " / " << Missing(after, before);
         EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
-        Array2<QString> again = EmptyTable();
+        Array2<QString> again = NewTagTable();
         loaded->addPressLoss(again, 1);
         EXPECT_EQ(TagRowFields(again, 1), TagRowFields(table, 1));
     }
@@ -116,7 +111,7 @@ TEST_F(PressLossRecord, AnotherTypeChangesNothing)
 {
     calculatedCase(WaterPressLossCase(), QStringLiteral("PL-1"));
     const QStringList before = Snapshot(*sheet);
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     sheet->addPressLoss(table, 1);
     table(1, PressLossField::Flow) = QStringLiteral("1");
     table(1, PressLossField::RecordType) = QStringLiteral("Vortex");
@@ -132,13 +127,11 @@ TEST_F(PressLossRecord, AnotherTypeChangesNothing)
 TEST_F(PressLossRecord, LoadingRunsNoHandlerAndShowsWhatTheFieldsSay)
 {
     calculatedCase(WaterPressLossCase(), QStringLiteral("PL-1"));
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     sheet->addPressLoss(table, 1);
     using namespace PressLossField;
     table(1, PressureUnitIdx) = QStringLiteral("3");      // mmH2O
-    table(1, InletShape) = QStringLiteral("4");
-    table(1, InletDiaRatio) = QStringLiteral("0.5");
-    table(1, InletConeAngle) = QStringLiteral("30");
+    SetFields(table, 1, {{InletShape, u"4"}, {InletDiaRatio, u"0.5"}, {InletConeAngle, u"30"}});
     table(1, NominalSize) = QStringLiteral("26in");       // the last size
     table(1, Schedule) = QStringLiteral("Sch160");        // the last schedule
     table(1, PipeID) = QStringLiteral("500.1");           // stored, not looked up
@@ -167,7 +160,7 @@ TEST_F(PressLossRecord, LoadingRunsNoHandlerAndShowsWhatTheFieldsSay)
 
 TEST_F(PressLossRecord, EmptyAndUnknownFields)
 {
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     sheet->cbo流体->select(kPhaseGas);
     sheet->cbo流量単位G->select(-1);
     sheet->txt配管内径->setText(QStringLiteral("52.7"));
@@ -185,11 +178,8 @@ TEST_F(PressLossRecord, EmptyAndUnknownFields)
 
     // An empty phase is a liquid, whose lists take fields 4 and 10; a size
     // the list does not hold leaves it empty and keeps the stored diameter.
-    table(1, PhaseIdx) = QString();
-    table(1, FlowUnitIdx) = QStringLiteral("3");
-    table(1, DensityUnitIdx) = QStringLiteral("1");
-    table(1, NominalSize) = QStringLiteral("27in");
-    table(1, Schedule) = QStringLiteral("Sch40");
+    SetFields(table, 1, {{PhaseIdx, QString()}, {FlowUnitIdx, u"3"}, {DensityUnitIdx, u"1"}, {NominalSize, u"27in"},
+              {Schedule, u"Sch40"}});
     loaded->GetPressLoss(table, 1);
     EXPECT_EQ(loaded->cbo流体->currentIndex(), kPhaseLiquid);
     EXPECT_EQ(loaded->cbo流量単位L->currentIndex(), 3);
@@ -205,7 +195,7 @@ TEST_F(PressLossRecord, EmptyAndUnknownFields)
 TEST_F(PressLossRecord, DamagedPositionsAreNamedOnceAndTheRestLoads)
 {
     calculatedCase(WaterPressLossCase(), QStringLiteral("PL-9"));
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     sheet->addPressLoss(table, 1);
     using namespace PressLossField;
     table(1, PressureUnitIdx) = QStringLiteral("7");      // beyond the list
@@ -220,12 +210,9 @@ TEST_F(PressLossRecord, DamagedPositionsAreNamedOnceAndTheRestLoads)
     loaded->cbo粘性係数単位->select(1);
     sink.clear();
     loaded->GetPressLoss(table, 1);
-    ASSERT_EQ(sink.requests().size(), 1u);
-    const QString message = sink.lastText();
-    EXPECT_TRUE(message.contains(QStringLiteral("PL-9")));
-    for (const char *name : {"PressureUnitIdx", "TempUnitIdx", "ViscosityUnitIdx"})
-        EXPECT_TRUE(message.contains(QString::fromLatin1(name))) << name;
-    EXPECT_FALSE(message.contains(QStringLiteral("VapourPressUnitIdx")));
+    ExpectOneMessageNaming(sink, {QStringLiteral("PL-9"), QStringLiteral("PressureUnitIdx"), QStringLiteral("TempUnitIdx"),
+                                  QStringLiteral("ViscosityUnitIdx")});
+    EXPECT_FALSE(sink.lastText().contains(QStringLiteral("VapourPressUnitIdx")));
     // The damaged lists keep their entries; the rest is loaded.
     EXPECT_EQ(loaded->cbo圧力単位->currentIndex(), 5);
     EXPECT_EQ(loaded->cbo温度単位->currentIndex(), 2);

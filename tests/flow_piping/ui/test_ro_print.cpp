@@ -3,7 +3,6 @@
 // also goes through the printer to
 // build/test-output/restriction_orifice_sheet.pdf.
 
-#include "body_print.h"
 #include "ro_sheet_fixture.h"
 
 #include "common/number_text.h"
@@ -12,6 +11,8 @@
 #include "sheet_kit/sheet_body_printer.h"
 #include "shell/tag_table.h"
 #include "shell/ui/print_pipeline.h"
+#include "support/record_test_support.h"
+#include "support/sheet_body_print.h"
 
 namespace {
 
@@ -27,15 +28,9 @@ const QString kOperatingDensity = QStringLiteral("使 用 状 態 密 度");
 
 } // namespace
 
-class ROPrint : public ROSheetTest
+class ROPrint : public BodyPrintTest<ROSheetTest>
 {
 protected:
-    void SetUp() override
-    {
-        ROSheetTest::SetUp();
-        UsePrinterMetricsOfTests();
-    }
-
     RecordingPrintTarget print(const FrmRO &form)
     {
         return RecordBody([&form](PrintTarget &target) { form.PrintRO(target); });
@@ -82,12 +77,9 @@ TEST_F(ROPrint, LiquidSheet)
 
     // Positions: headings at column 13, lines at 18, notes at 35; the title
     // underlined at the body start.
-    const auto *title = target.findText(kTitle);
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->underline);
-    EXPECT_DOUBLE_EQ(title->topLeft.x(), 1417.5);
+    ExpectSheetHead(target, kTitle, expected[1]);
     const auto *heading = target.findText(expected[1]);
-    EXPECT_DOUBLE_EQ(heading->topLeft.y(), 283.5 + 7 * 220.0);
+    ASSERT_NE(heading, nullptr);
     EXPECT_DOUBLE_EQ(target.findText(expected[2])->topLeft.x(), 17 * 110.0);
     EXPECT_DOUBLE_EQ(target.findText(expected[2])->topLeft.y(), heading->topLeft.y() + 220.0 + 220.0 + 120.0);
     EXPECT_DOUBLE_EQ(target.findText(kRadialNote)->topLeft.x(), 34 * 110.0);
@@ -183,9 +175,7 @@ TEST_F(ROPrint, NotesAndLongTexts)
     EXPECT_EQ(printed[note + 1], kStressNote);
     EXPECT_FALSE(printed.contains(kDeflectionNote));
 
-    table(1, Beta) = QStringLiteral("0.168");
-    table(1, MaxStressColor) = QStringLiteral("0");
-    table(1, DeflectionColor) = QStringLiteral("255");
+    SetFields(table, 1, {{Beta, u"0.168"}, {MaxStressColor, u"0"}, {DeflectionColor, u"255"}});
     sheet->GetRO(table, 1);
     printed = lines();
     EXPECT_TRUE(printed.contains(kRadialNote));

@@ -4,17 +4,12 @@
 #include "ro_sheet_fixture.h"
 
 #include "flow_piping/restriction_orifice_record.h"
-#include "shell/project_file.h"
 #include "shell/tag_table.h"
+#include "support/record_test_support.h"
 
 namespace {
 
 using namespace ROField;
-
-Array2<QString> EmptyTable()
-{
-    return Array2<QString>({{{0, 300}, {0, 50}}}, QString());
-}
 
 } // namespace
 
@@ -28,7 +23,7 @@ TEST_F(RORecord, WaterCaseStoresEveryField)
     sheet->cbo配管呼称径->select(22);
     sheet->cboSchedule->select(13);
     calculate(ROWater(QStringLiteral("1")));
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     for (int f = 0; f <= 50; ++f)
         table(1, f) = QStringLiteral("old");
     gDataModified = false;
@@ -53,7 +48,7 @@ TEST_F(RORecord, WaterCaseStoresEveryField)
     EXPECT_FALSE(gDataModified);
     EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
     EXPECT_EQ(SheetSnapshot(*loaded), shown);
-    Array2<QString> again = EmptyTable();
+    Array2<QString> again = NewTagTable();
     loaded->addRO(again, 1);
     EXPECT_EQ(TagRowFields(again, 1), TagRowFields(gTagData, 1));
     ResetTagTable();
@@ -62,7 +57,7 @@ TEST_F(RORecord, WaterCaseStoresEveryField)
 TEST_F(RORecord, UncalculatedRecordKeepsBlack)
 {
     sheet->txtTagNo->setText(QStringLiteral("RO-0"));
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     sheet->addRO(table, 1);
     EXPECT_EQ(table(1, MaxStressColor), QStringLiteral("0"));
     EXPECT_EQ(table(1, DeflectionColor), QStringLiteral("0"));
@@ -84,7 +79,7 @@ TEST_F(RORecord, PhaseComesFirstAndGasFieldsOnlyForAGas)
     humid.vapourPressureUnit = 2;
     humid.vapourPressure = QStringLiteral("0.02383");
     calculate(humid, QStringLiteral("RO-G"));
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     sheet->addRO(table, 1);
     EXPECT_EQ(table(1, RelHumidity), QStringLiteral("60"));
     EXPECT_EQ(table(1, Compressibility), QStringLiteral("1"));
@@ -101,10 +96,8 @@ TEST_F(RORecord, PhaseComesFirstAndGasFieldsOnlyForAGas)
     EXPECT_TRUE(liquid->cbo流量単位G->isVisibleTo(liquid.get()));
 
     // A liquid record skips 16 to 18 and restores 19 and 20.
-    table(1, PhaseIdx) = QStringLiteral("0");
-    table(1, VapourPressUnitIdx) = QStringLiteral("5");
-    table(1, Compressibility) = QStringLiteral("0.98");
-    table(1, IsentropicExp) = QStringLiteral("1.3");
+    SetFields(table, 1, {{PhaseIdx, u"0"}, {VapourPressUnitIdx, u"5"}, {Compressibility, u"0.98"},
+              {IsentropicExp, u"1.3"}});
     liquid->GetRO(table, 1);
     EXPECT_EQ(liquid->txt相対湿度->text(), QString());
     EXPECT_FALSE(liquid->txt相対湿度->isEnabled());
@@ -116,13 +109,11 @@ TEST_F(RORecord, PhaseComesFirstAndGasFieldsOnlyForAGas)
 
 TEST_F(RORecord, ListsByTextAndTheStressNoteByTheStoredBeta)
 {
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     sheet->addRO(table, 1);
-    table(1, PlateMaterial) = gMaterialName(7);
-    table(1, NominalSize) = gNominalSizeNames(24) + QStringLiteral("in");
-    table(1, Schedule) = gScheduleNames(12);
-    table(1, PipeID) = QStringLiteral("600");
-    table(1, RecordType) = QStringLiteral("制限ｵﾘﾌｨｽ");
+    SetFields(table, 1, {{PlateMaterial, gMaterialName(7)},
+              {NominalSize, gNominalSizeNames(24) + QStringLiteral("in")}, {Schedule, gScheduleNames(12)},
+              {PipeID, u"600"}, {RecordType, u"制限ｵﾘﾌｨｽ"}});
     const struct {
         const char *beta;
         double value;
@@ -151,7 +142,7 @@ TEST_F(RORecord, ListsByTextAndTheStressNoteByTheStoredBeta)
 
 TEST_F(RORecord, StoringOverAnotherTypeLeavesNothingOfIt)
 {
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     for (int f = 0; f <= 50; ++f)
         table(1, f) = QStringLiteral("vortex");
     sheet->addRO(table, 1);
@@ -163,7 +154,7 @@ TEST_F(RORecord, StoringOverAnotherTypeLeavesNothingOfIt)
 TEST_F(RORecord, DamagedFieldsAreNamedOnceAndTheRestLoads)
 {
     calculate(ROWater(QStringLiteral("3")));
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     sheet->addRO(table, 1);
     table(1, PressureUnitIdx) = QStringLiteral("9");     // outside the list: unchanged
     table(1, TempUnitIdx) = QStringLiteral("x");         // not a number: reads 0
@@ -178,11 +169,9 @@ TEST_F(RORecord, DamagedFieldsAreNamedOnceAndTheRestLoads)
     loaded->cbo許容応力単位->select(2);
     sink.clear();
     loaded->GetRO(table, 1);
-    ASSERT_EQ(sink.requests().size(), 1u) << messages().join(u'|').toStdString();
-    const QString text = sink.lastText();
-    EXPECT_TRUE(text.contains(QStringLiteral("RO-101")));
-    for (const char *name : {"PressureUnitIdx", "TempUnitIdx", "StressUnitIdx", "MaxStressColor", "PlateMaterial"})
-        EXPECT_TRUE(text.contains(QString::fromLatin1(name))) << name;
+    ExpectOneMessageNaming(sink, {QStringLiteral("RO-101"), QStringLiteral("PressureUnitIdx"), QStringLiteral("TempUnitIdx"),
+                                  QStringLiteral("StressUnitIdx"), QStringLiteral("MaxStressColor"),
+                                  QStringLiteral("PlateMaterial")});
     EXPECT_EQ(loaded->cbo圧力単位->currentIndex(), 3);
     EXPECT_EQ(loaded->cbo温度単位->currentIndex(), 0);
     EXPECT_EQ(loaded->cbo許容応力単位->currentIndex(), 2);
@@ -223,10 +212,7 @@ TEST_F(RORecord, StoredSavedOpenedAndCalledBack)
         callBack(row);
         calledBack.push_back(SheetSnapshot(*sheet));
     }
-    QString error;
-    const std::optional<ProjectData> opened = ParseProjectFile(ProjectFileBytes(gTagData, gTagCount), &error);
-    ASSERT_TRUE(opened.has_value()) << error.toStdString();
-    gTagData = opened->table;
+    gTagData = ThroughProjectFile(gTagData, gTagCount);
     sink.clear();
     for (std::int16_t r = 1; r <= 3; ++r) {
         sheet->cbo流体->select(0);

@@ -12,87 +12,43 @@
 #include "flow_piping/ui/vortex_registration.h"
 #include "properties/ui/frm_fluid_name_display.h"
 #include "properties/ui/property_windows_registration.h"
-#include "shell/calc_form.h"
-#include "shell/settings_store.h"
-#include "shell/shell_state.h"
-#include "shell/tag_table.h"
-#include "shell/ui/frm_mdi.h"
-#include "shell/ui/sheet_activation.h"
-#include "shell/ui/sheet_registry.h"
-#include "shell/ui/shell_session.h"
+#include "support/main_window_harness.h"
 
 #include <QAction>
 #include <QListWidget>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 
 namespace {
 
-class SheetsInMainWindowTest : public VortexSheetTest
+class SheetsInMainWindowTest : public InMainWindowTest<VortexSheetTest>
 {
 protected:
-    void SetUp() override
+    void registerSheets() override
     {
-        VortexSheetTest::SetUp();
-        sheet.reset(); // the main window builds its own
-        ResetTagTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        gMultiWindow = false;
         RegisterPropertyWindows();
         RegisterVortexSheet();
         RegisterRestrictionOrificeSheet();
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini")));
-        session = std::make_unique<ShellSession>();
-        window = std::make_unique<frmMDI>(*m_settings, session->documents(), session->commands());
-        session->attach(*window);
-        window->MDIForm_Load();
-        window->show();
     }
 
     void TearDown() override
     {
         CloseFluidPicker();
-        window.reset();
-        session.reset();
-        ClearSheetRegistry();
-        ClearCalcFormRegistry();
-        ResetTagTable();
-        gCalcType.clear();
-        gActiveFormName.clear();
-        VortexSheetTest::TearDown();
+        InMainWindowTest::TearDown();
     }
 
-    FrmVortex *vortex() const
-    {
-        return qobject_cast<FrmVortex *>(session->activation()->openWindow(kVortexFormName));
-    }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ShellSession> session;
-    std::unique_ptr<frmMDI> window;
+    FrmVortex *vortex() const { return openSheet<FrmVortex>(kVortexFormName); }
 };
 
 TEST_F(SheetsInMainWindowTest, OpensFromItsMenuItemAndButton)
 {
-    QAction *item = window->menuItem(QStringLiteral("mnuVortex"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(13)->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuVortex"), 13, QStringLiteral("frmVortex"), QStringLiteral("Vortex")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
 
-    item->trigger();
-    ASSERT_NE(vortex(), nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("Vortex"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmVortex"));
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_FALSE(window->toolbarButton(13)->isEnabled());
+    window->menuItem(commands.menuItem)->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
     EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
 
-    session->activation()->childWindow(kVortexFormName)->close();
-    EXPECT_EQ(vortex(), nullptr);
-    EXPECT_TRUE(item->isEnabled());
+    expectClosesCleanly(commands);
     window->toolbarButton(13)->trigger();
     EXPECT_NE(vortex(), nullptr);
 }
@@ -124,16 +80,12 @@ TEST_F(SheetsInMainWindowTest, FluidPickerWritesTheDensityBox)
 
 TEST_F(SheetsInMainWindowTest, RestrictionOrificeSheetOpensAndCalculates)
 {
-    QAction *item = window->menuItem(QStringLiteral("mnuRO"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(19)->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuRO"), 19, QStringLiteral("frmRO"), QStringLiteral("制限ｵﾘﾌｨｽ")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
     window->toolbarButton(19)->trigger();
-    auto *sheet = qobject_cast<FrmRO *>(session->activation()->openWindow(kROFormName));
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
+    auto *sheet = openSheet<FrmRO>(kROFormName);
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("制限ｵﾘﾌｨｽ"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmRO"));
-    EXPECT_FALSE(item->isEnabled());
 
     // The water case, typed as the user types it.
     const ROEntries water = ROWater(QStringLiteral("3"));

@@ -2,13 +2,14 @@
 // and compared with the fixed layout of the sheet; one sheet also goes
 // through the printer to build/test-output/vortex_sheet.pdf.
 
-#include "body_print.h"
 #include "vortex_sheet_fixture.h"
 
 #include "flow_piping/vortex_record.h"
 #include "sheet_kit/sheet_body_printer.h"
 #include "shell/tag_table.h"
 #include "shell/ui/print_pipeline.h"
+#include "support/record_test_support.h"
+#include "support/sheet_body_print.h"
 #include "support/sheet_test_support.h"
 
 namespace {
@@ -30,15 +31,9 @@ QString SizeLine(const QString &size, const QString &rest)
 
 } // namespace
 
-class VortexPrint : public VortexSheetTest
+class VortexPrint : public BodyPrintTest<VortexSheetTest>
 {
 protected:
-    void SetUp() override
-    {
-        VortexSheetTest::SetUp();
-        UsePrinterMetricsOfTests();
-    }
-
     RecordingPrintTarget print()
     {
         return RecordBody([this](PrintTarget &target) { sheet->PrintVortex(target); });
@@ -53,12 +48,8 @@ protected:
         sheet->addVortex(table, 1);
         for (int f = FirstSizeIdx; f <= 49; ++f)
             table(1, f) = QString();
-        table(1, FirstSizeIdx) = QStringLiteral("1");
-        table(1, LastSizeIdx) = QStringLiteral("9");
-        table(1, RangeLowPct) = low;
-        table(1, RangeHighPct) = high;
-        table(1, DPmmH2O) = loss;
-        table(1, Frequency) = QStringLiteral("50.0");
+        SetFields(table, 1, {{FirstSizeIdx, u"1"}, {LastSizeIdx, u"9"}, {RangeLowPct, low}, {RangeHighPct, high},
+                  {DPmmH2O, loss}, {Frequency, u"50.0"}});
         return table;
     }
 };
@@ -105,13 +96,7 @@ TEST_F(VortexPrint, WaterCase)
     // Positions: the title at the body start, headings at column 13, input
     // lines at column 18, sizes at column 15 (a column is 110 twips at
     // 11 pt); a line and a 6-point spacer apart.
-    const auto *title = target.findText(kTitle);
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->underline);
-    EXPECT_DOUBLE_EQ(title->topLeft.x(), 1417.5);
-    const auto *heading = target.findText(expected[1]);
-    EXPECT_DOUBLE_EQ(heading->topLeft.x(), 12 * 110.0);
-    EXPECT_DOUBLE_EQ(heading->topLeft.y(), 283.5 + 7 * 220.0);
+    ExpectSheetHead(target, kTitle, expected[1]);
     const auto *tag = target.findText(expected[2]);
     const auto *service = target.findText(expected[3]);
     EXPECT_DOUBLE_EQ(tag->topLeft.x(), 17 * 110.0);

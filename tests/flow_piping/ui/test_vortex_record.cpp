@@ -5,17 +5,12 @@
 #include "flow_piping/ui/vortex_range_chart.h"
 #include "flow_piping/vortex_record.h"
 #include "shell/calc_form.h"
-#include "shell/project_file.h"
 #include "shell/tag_table.h"
+#include "support/record_test_support.h"
 
 namespace {
 
 using namespace VortexField;
-
-Array2<QString> EmptyTable()
-{
-    return Array2<QString>({{{0, 300}, {0, 50}}}, QString());
-}
 
 // Everything the user sees on the sheet, the chart's display list included.
 QStringList Snapshot(const FrmVortex &sheet)
@@ -42,7 +37,7 @@ TEST_F(VortexRecord, WaterCaseStoresItsFiveSizes)
 {
     calculateWaterCase();
     ASSERT_TRUE(sheet->resultsValid()) << messages().join(u'|').toStdString();
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     for (int f = 0; f <= 50; ++f)
         table(1, f) = QStringLiteral("old");
     sheet->addVortex(table, 1);
@@ -71,7 +66,7 @@ TEST_F(VortexRecord, WaterCaseStoresItsFiveSizes)
     EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
     EXPECT_EQ(Snapshot(*sheet), shown);
     EXPECT_TRUE(sheet->resultsValid());
-    Array2<QString> again = EmptyTable();
+    Array2<QString> again = NewTagTable();
     sheet->addVortex(again, 1);
     EXPECT_EQ(TagRowFields(again, 1), TagRowFields(table, 1));
 }
@@ -82,7 +77,7 @@ TEST_F(VortexRecord, AChangedInputStoresNoRangesOfTheOldSizing)
     ASSERT_TRUE(sheet->resultsValid());
     sheet->txt目盛流量->setText(QStringLiteral("80000"));
     sheet->cboMaker->select(2);
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     sheet->addVortex(table, 1);
     EXPECT_EQ(table(1, 3), QStringLiteral("80000"));
     // Ranges, frequencies and losses of the sizing for 20000 kg/h are gone.
@@ -92,17 +87,15 @@ TEST_F(VortexRecord, AChangedInputStoresNoRangesOfTheOldSizing)
 
 TEST_F(VortexRecord, LoadingRunsNoHandlerAndKeepsTheStoredCaptions)
 {
-    Array2<QString> table = EmptyTable();
-    const std::pair<int, const char16_t *> fields[] = {
+    Array2<QString> table = NewTagTable();
+    SetFields(table, 1, {
         {TagNo, u"FI-201"}, {PhaseIdx, u"2"}, {ScaleFlow, u"5000"}, {FlowUnitIdx, u"0"}, {MinFlow, u""},
         {Pressure, u"10"}, {PressureUnitIdx, u"2"}, {TempUnitIdx, u"0"}, {DensityUnitIdx, u"0"},
         {ViscosityUnitIdx, u"0"}, {VapourPressUnitIdx, u"0"}, {Temperature, u"100"}, // far below saturation: no estimation runs
         {Density, u"5.2"}, {MakerIdx, u"1"}, {FirstSizeIdx, u"3"}, {LastSizeIdx, u"9"},
         {RangeLowPct, u"93"}, {RangeHighPct, u"140"}, {DPmmH2O, u"1234.5678"},
         {RangeLowPct + 1, u"95"}, {RangeHighPct + 1, u"95"}, {RecordType, u"Vortex"},
-    };
-    for (const auto &[f, text] : fields)
-        table(1, f) = QString::fromUtf16(text);
+    });
     gDataModified = false;
     sheet->GetVortex(table, 1);
 
@@ -146,23 +139,17 @@ TEST_F(VortexRecord, LoadingRunsNoHandlerAndKeepsTheStoredCaptions)
 TEST_F(VortexRecord, DamagedFieldsAreNamedInOneMessage)
 {
     calculateWaterCase();
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     sheet->addVortex(table, 1);
-    table(1, PressureUnitIdx) = QStringLiteral("9");
-    table(1, TempUnitIdx) = QStringLiteral("x");
-    table(1, RangeLowPct + 2) = QStringLiteral("1E999");
-    table(1, Temperature) = QStringLiteral("25");
+    SetFields(table, 1, {{PressureUnitIdx, u"9"}, {TempUnitIdx, u"x"}, {RangeLowPct + 2, u"1E999"},
+              {Temperature, u"25"}});
 
     sheet->cbo温度単位->select(1);
     sheet->cbo圧力単位->select(2);
     sink.clear();
     sheet->GetVortex(table, 1);
-    ASSERT_EQ(sink.requests().size(), 1u);
-    const QString text = sink.requests()[0].text;
-    EXPECT_TRUE(text.contains(QStringLiteral("FI-101")));
-    EXPECT_TRUE(text.contains(QStringLiteral("PressureUnitIdx")));
-    EXPECT_TRUE(text.contains(QStringLiteral("TempUnitIdx")));
-    EXPECT_TRUE(text.contains(QStringLiteral("RangeLowPct(2)")));
+    ExpectOneMessageNaming(sink, {QStringLiteral("FI-101"), QStringLiteral("PressureUnitIdx"), QStringLiteral("TempUnitIdx"),
+                                  QStringLiteral("RangeLowPct(2)")});
     // The damaged lists keep what they showed; the other fields load.
     EXPECT_EQ(sheet->cbo圧力単位->currentIndex(), 2);
     EXPECT_EQ(sheet->cbo温度単位->currentIndex(), 1);
@@ -194,10 +181,7 @@ TEST_F(VortexRecord, StoredSavedOpenedAndCalledBack)
         calledBack.push_back(Snapshot(*sheet));
     }
 
-    QString error;
-    const std::optional<ProjectData> opened = ParseProjectFile(ProjectFileBytes(gTagData, gTagCount), &error);
-    ASSERT_TRUE(opened.has_value()) << error.toStdString();
-    gTagData = opened->table;
+    gTagData = ThroughProjectFile(gTagData, gTagCount);
     for (std::int16_t r = 1; r <= 3; ++r) {
         sheet->cbo流体->select(0);
         sheet->cmdデータ消去_Click();

@@ -3,24 +3,15 @@
 // The temperature-element sheet over the shipped reference data, copied into
 // a temporary program folder; every message is recorded.
 
-#include "common/message_box.h"
-#include "sheet_window_test.h"
 #include "shell/tag_table.h"
-#include "support/sheet_test_support.h"
+#include "support/sheet_window_test.h"
 #include "thermowell/temp_element.h"
 #include "thermowell/temp_element_record.h"
 #include "thermowell/ui/frm_te.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 class TempElementSheetTest : public SheetWindowTest<FrmTE>
 {
@@ -32,7 +23,7 @@ protected:
     }
     void TearDown() override
     {
-        sheet.reset();
+        SheetWindowTest::TearDown();
         gCalcType.clear();
     }
 

@@ -4,8 +4,8 @@
 #include "te_sheet_fixture.h"
 
 #include "properties/process_conditions.h"
-#include "shell/project_file.h"
 #include "support/main_window_harness.h"
+#include "support/record_test_support.h"
 #include "thermowell/ui/temp_element_registration.h"
 
 #include <QAction>
@@ -27,52 +27,27 @@ QStringList Snapshot(const FrmTE &sheet)
     return state;
 }
 
-class TempElementInMainWindowTest : public TempElementSheetTest
+class TempElementInMainWindowTest : public InMainWindowTest<TempElementSheetTest>
 {
 protected:
-    void SetUp() override
-    {
-        TempElementSheetTest::SetUp();
-        sheet.reset(); // the main window builds its own
-        m_main = std::make_unique<MainWindowHarness>(RegisterTempElementSheet);
-        session = m_main->session.get();
-        window = m_main->window.get();
-    }
-    void TearDown() override
-    {
-        m_main.reset();
-        TempElementSheetTest::TearDown();
-    }
+    void registerSheets() override { RegisterTempElementSheet(); }
 
-    FrmTE *te() { return m_main->open<FrmTE>(kTempElementFormName); }
-
-    std::unique_ptr<MainWindowHarness> m_main;
-    ShellSession *session = nullptr;
-    frmMDI *window = nullptr;
+    FrmTE *te() const { return openSheet<FrmTE>(kTempElementFormName); }
 };
 
 TEST_F(TempElementInMainWindowTest, OpensFromTheMenuAndTheButtonAndClosesCleanly)
 {
-    QAction *menu = window->menuItem(QStringLiteral("mnuTC"));
-    QAction *button = window->toolbarButton(15);
-    ASSERT_TRUE(menu->isEnabled());
-    ASSERT_TRUE(button->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuTC"), 15, QStringLiteral("frmTE"), QStringLiteral("測温体")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
     gFluidPhase = kPhaseGas; // another sheet's
 
-    menu->trigger();
-    ASSERT_NE(te(), nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("測温体"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmTE"));
+    window->menuItem(commands.menuItem)->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
     EXPECT_EQ(gFluidPhase, kPhaseGas);
-    EXPECT_FALSE(menu->isEnabled());
-    EXPECT_FALSE(button->isEnabled());
 
-    session->activation()->childWindow(kTempElementFormName)->close();
-    EXPECT_TRUE(menu->isEnabled());
-    EXPECT_TRUE(button->isEnabled());
-    EXPECT_TRUE(gCalcType.isEmpty());
+    expectClosesCleanly(commands);
 
-    button->trigger();
+    window->toolbarButton(commands.button)->trigger();
     EXPECT_NE(te(), nullptr);
 }
 
@@ -89,10 +64,7 @@ TEST_F(TempElementInMainWindowTest, StoredSavedReopenedAndCalledBack)
     const QStringList shown = Snapshot(*sheet);
     ASSERT_EQ(gTagCount, 1);
 
-    QString error;
-    const std::optional<ProjectData> opened = ParseProjectFile(ProjectFileBytes(gTagData, gTagCount), &error);
-    ASSERT_TRUE(opened.has_value()) << error.toStdString();
-    gTagData = opened->table;
+    gTagData = ThroughProjectFile(gTagData, gTagCount);
     session->tagList()->refresh();
 
     sheet->cmdInitialize_Click();

@@ -8,43 +8,31 @@
 
 namespace {
 
-QString B(int n)
-{
-    return QString(n, u' ');
-}
-
-class TePrint : public TempElementSheetTest
+class TePrint : public BodyPrintTest<TempElementSheetTest>
 {
 protected:
-    void SetUp() override
-    {
-        TempElementSheetTest::SetUp();
-        UseTestPrinterMetrics();
-    }
     RecordingPrintTarget print()
     {
-        RecordingPrintTarget target = BodyStartTarget();
-        sheet->printTC(target);
-        return target;
+        return RecordBody([this](PrintTarget &target) { sheet->printTC(target); });
     }
 
     // A table row: the percentage in 4, the temperature and the output in
     // 17 characters each.
     static QString row(const QString &percent, const QString &temperature, const QString &output)
     {
-        return B(4 - int(percent.size())) + percent + B(17 - int(temperature.size())) + temperature
-             + B(17 - int(output.size())) + output;
+        return Blanks(4 - int(percent.size())) + percent + Blanks(17 - int(temperature.size())) + temperature
+             + Blanks(17 - int(output.size())) + output;
     }
     static QStringList head(const QString &couple)
     {
         return {
             QStringLiteral("ＴＨＥＲＭＯ－ＥＬＥＭＥＮＴ　ＣＡＬＣＵＬＡＴＩＯＮ ＳＨＥＥＴ"),
             QStringLiteral("入 力 デ ー タ"),
-            QStringLiteral("Ｔａｇ． Ｎｏ． ") + B(28) + QStringLiteral("TE-101"),
-            QStringLiteral("用          途") + B(30) + QStringLiteral("反応器温度"),
-            QStringLiteral("計器ケーカー  ") + B(30) + QStringLiteral("オルヴェル計器"),
-            QStringLiteral("計  器  型  式") + B(30) + QStringLiteral("TR-2000"),
-            QStringLiteral("測 温 体 種 類") + B(30) + couple,
+            QStringLiteral("Ｔａｇ． Ｎｏ． ") + Blanks(28) + QStringLiteral("TE-101"),
+            QStringLiteral("用          途") + Blanks(30) + QStringLiteral("反応器温度"),
+            QStringLiteral("計器ケーカー  ") + Blanks(30) + QStringLiteral("オルヴェル計器"),
+            QStringLiteral("計  器  型  式") + Blanks(30) + QStringLiteral("TR-2000"),
+            QStringLiteral("測 温 体 種 類") + Blanks(30) + couple,
             QStringLiteral("計 算 結 果"),
         };
     }
@@ -62,7 +50,7 @@ TEST_F(TePrint, TypeKWithAConversion)
     for (int i = 0; i <= 10; ++i)
         expected << row(QString::number(10 * i), QStringLiteral("%1.0").arg(10 * i), kTypeKEmf0To100[i]);
     expected << QStringLiteral("起電力(μＶ）　　　　　　　　 温度(℃)");
-    expected << B(33) + QStringLiteral("4096") + B(23) + QStringLiteral("100.0");
+    expected << Blanks(33) + QStringLiteral("4096") + Blanks(23) + QStringLiteral("100.0");
     EXPECT_EQ(PrintedTexts(target), expected);
 
     ExpectSheetHead(target, expected[0], expected[1]);
@@ -86,12 +74,12 @@ TEST_F(TePrint, ResistanceHeadingAndLongOutputs)
     sheet->cmd計算->click();
     ASSERT_EQ(sheet->lblTemp->text(), QStringLiteral("100.0"));
     QStringList printed = PrintedTexts(print());
-    EXPECT_EQ(printed[6], QStringLiteral("測 温 体 種 類") + B(30) + QStringLiteral("Pt 100Ω(JIS C 1604-1997)"));
+    EXPECT_EQ(printed[6], QStringLiteral("測 温 体 種 類") + Blanks(30) + QStringLiteral("Pt 100Ω(JIS C 1604-1997)"));
     EXPECT_EQ(printed[8], QStringLiteral("   指示(%)     　温度(℃）　　　 抵抗値(Ω)       "));
     EXPECT_EQ(printed[19], row(QStringLiteral("100"), QStringLiteral("100.0"), QStringLiteral("138.51")));
     EXPECT_EQ(printed.mid(printed.size() - 2),
               (QStringList {QStringLiteral(" 抵抗値(Ω）　　　　　　　　　温度(℃)"),
-                            B(31) + QStringLiteral("138.51") + B(23) + QStringLiteral("100.0")}));
+                            Blanks(31) + QStringLiteral("138.51") + Blanks(23) + QStringLiteral("100.0")}));
 
     // A typed output longer than its 37 characters is printed without
     // leading blanks.
@@ -99,7 +87,7 @@ TEST_F(TePrint, ResistanceHeadingAndLongOutputs)
     sheet->cmd計算->click();
     ASSERT_GT(sheet->txtEMF->text().size(), 37);
     printed = PrintedTexts(print());
-    EXPECT_EQ(printed.last(), sheet->txtEMF->text() + B(23) + QStringLiteral("100.0"));
+    EXPECT_EQ(printed.last(), sheet->txtEMF->text() + Blanks(23) + QStringLiteral("100.0"));
 }
 
 TEST_F(TePrint, AnUncalculatedSheetAndALoadedOne)

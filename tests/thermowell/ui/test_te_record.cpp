@@ -3,21 +3,18 @@
 
 #include "te_sheet_fixture.h"
 
+#include "support/record_test_support.h"
+
 namespace {
 
 using namespace TempElementField;
 using TeRecord = TempElementSheetTest;
 
-Array2<QString> EmptyTable()
-{
-    return Array2<QString>({{{0, 300}, {0, 50}}}, QString());
-}
-
 TEST_F(TeRecord, FieldsOverAnotherRecord)
 {
     enterTypeK();
     sheet->cmd計算->click();
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     for (int f = 0; f <= 50; ++f)
         table(1, f) = QStringLiteral("old %1").arg(f);
     gDataModified = false;
@@ -47,12 +44,9 @@ TEST_F(TeRecord, FieldsOverAnotherRecord)
 
 TEST_F(TeRecord, ALoadShowsTheStoredTableWithoutCalculating)
 {
-    Array2<QString> table = EmptyTable();
-    table(1, TagNo) = QStringLiteral("TE-7");
-    table(1, ScaleLow) = QStringLiteral("0");
-    table(1, ScaleHigh) = QStringLiteral("100");
-    table(1, SensorTypeIdx) = QStringLiteral(" 4");
-    table(1, TableTemp + 5) = QStringLiteral("50.0");
+    Array2<QString> table = NewTagTable();
+    SetFields(table, 1, {{TagNo, u"TE-7"}, {ScaleLow, u"0"}, {ScaleHigh, u"100"}, {SensorTypeIdx, u" 4"},
+              {TableTemp + 5, u"50.0"}});
     table(1, TableOutput + 5) = QStringLiteral("9,999"); // as stored, not recalculated
     table(1, RecordType) = kTempElementType;
     sheet->txtEMF->setText(QStringLiteral("397"));
@@ -71,7 +65,7 @@ TEST_F(TeRecord, ALoadShowsTheStoredTableWithoutCalculating)
     EXPECT_TRUE(sheet->lblTemp->text().isEmpty());
 
     // A stored sheet loads back as it was.
-    Array2<QString> again = EmptyTable();
+    Array2<QString> again = NewTagTable();
     sheet->addTC(again, 1);
     EXPECT_EQ(TagRowFields(again, 1), TagRowFields(table, 1));
 
@@ -86,17 +80,13 @@ TEST_F(TeRecord, ADamagedTypeKeepsTheCurrentOneAndIsNamed)
 {
     sheet->optTC[kTePt100]->click();
     for (const char *stored : {"x", " 10", "-1"}) {
+        SCOPED_TRACE(stored);
         sink.clear();
-        Array2<QString> table = EmptyTable();
-        table(1, TagNo) = QStringLiteral("TE-BAD");
-        table(1, Maker) = QStringLiteral("オルヴェル計器");
-        table(1, SensorTypeIdx) = QString::fromLatin1(stored);
-        table(1, TableTemp) = QStringLiteral("0.0");
-        table(1, RecordType) = kTempElementType;
+        Array2<QString> table = NewTagTable();
+        SetFields(table, 1, {{TagNo, u"TE-BAD"}, {Maker, u"オルヴェル計器"}, {SensorTypeIdx, QString::fromLatin1(stored)},
+                  {TableTemp, u"0.0"}, {RecordType, kTempElementType}});
         sheet->GetTC(table, 1);
-        ASSERT_EQ(sink.requests().size(), 1u) << stored;
-        EXPECT_TRUE(sink.requests()[0].text.contains(QStringLiteral("TE-BAD")));
-        EXPECT_TRUE(sink.requests()[0].text.contains(QStringLiteral("SensorTypeIdx")));
+        ExpectOneMessageNaming(sink, {QStringLiteral("TE-BAD"), QStringLiteral("SensorTypeIdx")});
         EXPECT_EQ(sheet->sensorType(), kTePt100) << stored;
         EXPECT_TRUE(sheet->optTC[kTePt100]->isChecked());
         EXPECT_EQ(sheet->txtMaker->text(), QStringLiteral("オルヴェル計器"));

@@ -3,8 +3,8 @@
 
 #include "thermowell_sheet_fixture.h"
 
-#include "shell/project_file.h"
 #include "support/main_window_harness.h"
+#include "support/record_test_support.h"
 #include "support/sheet_body_print.h"
 #include "thermowell/ui/thermowell_registration.h"
 
@@ -15,51 +15,25 @@
 
 namespace {
 
-class ThermowellInMainWindowTest : public ThermowellSheetTest
+class ThermowellInMainWindowTest : public InMainWindowTest<ThermowellSheetTest>
 {
 protected:
-    void SetUp() override
-    {
-        ThermowellSheetTest::SetUp();
-        sheet.reset(); // the main window builds its own
-        m_main = std::make_unique<MainWindowHarness>(RegisterThermowellSheet);
-        session = m_main->session.get();
-        window = m_main->window.get();
-    }
-    void TearDown() override
-    {
-        m_main.reset();
-        ThermowellSheetTest::TearDown();
-    }
+    void registerSheets() override { RegisterThermowellSheet(); }
 
-    FrmTW *thermowell() { return m_main->open<FrmTW>(kThermowellFormName); }
-
-    std::unique_ptr<MainWindowHarness> m_main;
-    ShellSession *session = nullptr;
-    frmMDI *window = nullptr;
+    FrmTW *thermowell() const { return openSheet<FrmTW>(kThermowellFormName); }
 };
 
 TEST_F(ThermowellInMainWindowTest, OpensFromTheMenuAndTheButtonAndClosesCleanly)
 {
-    QAction *menu = window->menuItem(QStringLiteral("mnuThermowell"));
-    QAction *button = window->toolbarButton(14);
-    ASSERT_TRUE(menu->isEnabled());
-    ASSERT_TRUE(button->isEnabled());
+    const SheetCommands commands {QStringLiteral("mnuThermowell"), 14, QStringLiteral("frmTW"), QStringLiteral("TW")};
+    ASSERT_NO_FATAL_FAILURE(expectClosed(commands));
 
-    menu->trigger();
-    ASSERT_NE(thermowell(), nullptr);
-    EXPECT_EQ(gCalcType, QStringLiteral("TW"));
-    EXPECT_EQ(gActiveFormName, QStringLiteral("frmTW"));
-    EXPECT_FALSE(menu->isEnabled());
-    EXPECT_FALSE(button->isEnabled());
+    window->menuItem(commands.menuItem)->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectOpen(commands));
 
-    session->activation()->childWindow(kThermowellFormName)->close();
-    EXPECT_EQ(thermowell(), nullptr);
-    EXPECT_TRUE(menu->isEnabled());
-    EXPECT_TRUE(button->isEnabled());
-    EXPECT_TRUE(gCalcType.isEmpty());
+    expectClosesCleanly(commands);
 
-    button->trigger();
+    window->toolbarButton(commands.button)->trigger();
     ASSERT_NE(thermowell(), nullptr);
     EXPECT_EQ(gCalcType, QStringLiteral("TW"));
 }
@@ -130,10 +104,7 @@ TEST_F(ThermowellInMainWindowTest, StoredSavedReopenedAndCalledBack)
     }
     ASSERT_EQ(gTagCount, 3);
 
-    QString error;
-    const std::optional<ProjectData> opened = ParseProjectFile(ProjectFileBytes(gTagData, gTagCount), &error);
-    ASSERT_TRUE(opened.has_value()) << error.toStdString();
-    gTagData = opened->table;
+    gTagData = ThroughProjectFile(gTagData, gTagCount);
     session->tagList()->refresh();
     sink.clear();
 

@@ -6,16 +6,12 @@
 #include "thermowell_sheet_fixture.h"
 
 #include "shell/ui/print_pipeline.h"
+#include "support/record_test_support.h"
 #include "support/sheet_body_print.h"
 #include "support/sheet_test_support.h"
 #include "thermowell/thermowell_record.h"
 
 namespace {
-
-QString B(int n)
-{
-    return QString(n, u' ');
-}
 
 const QString kNoResonance = QStringLiteral("カルマン渦との共振のおそれはありません。");
 const QString kLockIn = QStringLiteral("カルマン渦と共振しロックイン領域に入ります。");
@@ -29,20 +25,12 @@ const QString kNoFatigue = QStringLiteral("Ｖr > ５ のため疲労評価は�
 const QString kHalfWithin = QStringLiteral("応力集中係数を考慮した応力振幅は許容応力の1/2以下ですが、");
 const QString kHalfBeyond = QStringLiteral("応力集中係数を考慮した応力振幅が許容応力の1/2を越えています｡ ");
 
-class ThermowellPrint : public ThermowellSheetTest
+class ThermowellPrint : public BodyPrintTest<ThermowellSheetTest>
 {
 protected:
-    void SetUp() override
-    {
-        ThermowellSheetTest::SetUp();
-        UseTestPrinterMetrics();
-    }
-
     RecordingPrintTarget print()
     {
-        RecordingPrintTarget target = BodyStartTarget();
-        sheet->PrintTW(target);
-        return target;
+        return RecordBody([this](PrintTarget &target) { sheet->PrintTW(target); });
     }
     QStringList lines() { return PrintedTexts(print()); }
 
@@ -52,7 +40,7 @@ protected:
     {
         Array2<QString> table({{{0, 300}, {0, 50}}}, QString());
         using namespace ThermowellField;
-        const std::pair<int, const char16_t *> fields[] = {
+        SetFields(table, 1, {
             {TagNo, u"TW-101"}, {PhaseIdx, u"0"}, {PressureUnitIdx, u"0"}, {TempUnitIdx, u"0"},
             {DensityUnitIdx, u"0"}, {ViscosityUnitIdx, u"0"}, {InstallTypeIdx, u"2"}, {PipeIDOrSpeedOrVelocity, u"3"},
             {WellMaterialIdx, u"-1"}, {WellMaterial, u"SUS304"}, {YoungUnitIdx, u"1"}, {AllowableStress, u"137"},
@@ -60,9 +48,7 @@ protected:
             {VortexFreq, u"18.3"}, {ThermowellField::NatFreqColor, u"0"}, {NatFreq, u"217.4"}, {Vr, u"0.47"}, {Cn, u"0.40"},
             {SyncJudgeColor, u"0"}, {DragStress, u"1.671"}, {DragJudgeColor, u"0"}, {RandomStress, u"1.436"},
             {FatigueJudgeColor, u"0"}, {RecordVersion, u"Ver 2.2"}, {RecordType, u"TW"},
-        };
-        for (const auto &[field, text] : fields)
-            table(1, field) = QString::fromUtf16(text);
+        });
         return table;
     }
     QStringList linesOf(const Array2<QString> &table)
@@ -86,46 +72,46 @@ TEST_F(ThermowellPrint, CaseA)
     const QStringList expected = {
         QStringLiteral("ＴＨＥＲＭＯ－ＷＥＬＬ　ＣＡＬＣＵＬＡＴＩＯＮ　ＳＨＥＥＴ"),
         QStringLiteral("入 力 デ ー タ"),
-        QStringLiteral("Ｔａｇ  Ｎo．  ") + B(37) + QStringLiteral("TW-101"),
-        QStringLiteral("使  用  場  所 ") + B(35) + QStringLiteral("冷却水入口"),
-        QStringLiteral("設  置  形  態 ") + B(38) + QStringLiteral("配管"),
-        QStringLiteral("流  体　相     ") + B(36) + QStringLiteral("液体"),
-        QStringLiteral("流  体  圧  力 ") + B(37) + QStringLiteral("300    kPaG"),
-        QStringLiteral("流  体  温  度 ") + B(38) + QStringLiteral("20    ℃"),
-        QStringLiteral("密  度（比  重） ") + B(33) + QStringLiteral("998.2    kg/m3"),
-        QStringLiteral("粘  性  係  数   ") + B(33) + QStringLiteral("1.002    mPa・s"),
-        QStringLiteral("配  管  内  径") + B(36) + QStringLiteral("102.3    mm"),
-        QStringLiteral("流  量（最　大） ") + B(33) + QStringLiteral("60000    kg/h"),
-        QStringLiteral("保護管材質           ") + B(32) + QStringLiteral("SUS304"),
-        QStringLiteral("保護管材密度     ") + B(33) + QStringLiteral("7,930    kg/m3"),
-        QStringLiteral("保護管縦弾性係数 ") + B(31) + QStringLiteral("193,000    N/mm2"),
-        QStringLiteral("保護管許容応力   ") + B(33) + QStringLiteral("137.0    N/mm2"),
-        QStringLiteral("保護管外径（先端）") + B(35) + QStringLiteral("20    mm"),
-        QStringLiteral("保護管外径（根元）") + B(35) + QStringLiteral("20    mm"),
-        QStringLiteral("保護管内径       ") + B(35) + QStringLiteral("6.5    mm"),
-        QStringLiteral("保護管長さ   L   ") + B(35) + QStringLiteral("250    mm"),
-        QStringLiteral("保護管挿入長 Le  ") + B(35) + QStringLiteral("150    mm"),
-        QStringLiteral("保護管先端部厚さ ") + B(37) + QStringLiteral("6    mm"),
-        QStringLiteral("臨界減衰比(空気中)") + B(32) + QStringLiteral("0.005"),
-        QStringLiteral("応力集中係数     ") + B(37) + QStringLiteral("3"),
+        QStringLiteral("Ｔａｇ  Ｎo．  ") + Blanks(37) + QStringLiteral("TW-101"),
+        QStringLiteral("使  用  場  所 ") + Blanks(35) + QStringLiteral("冷却水入口"),
+        QStringLiteral("設  置  形  態 ") + Blanks(38) + QStringLiteral("配管"),
+        QStringLiteral("流  体　相     ") + Blanks(36) + QStringLiteral("液体"),
+        QStringLiteral("流  体  圧  力 ") + Blanks(37) + QStringLiteral("300    kPaG"),
+        QStringLiteral("流  体  温  度 ") + Blanks(38) + QStringLiteral("20    ℃"),
+        QStringLiteral("密  度（比  重） ") + Blanks(33) + QStringLiteral("998.2    kg/m3"),
+        QStringLiteral("粘  性  係  数   ") + Blanks(33) + QStringLiteral("1.002    mPa・s"),
+        QStringLiteral("配  管  内  径") + Blanks(36) + QStringLiteral("102.3    mm"),
+        QStringLiteral("流  量（最　大） ") + Blanks(33) + QStringLiteral("60000    kg/h"),
+        QStringLiteral("保護管材質           ") + Blanks(32) + QStringLiteral("SUS304"),
+        QStringLiteral("保護管材密度     ") + Blanks(33) + QStringLiteral("7,930    kg/m3"),
+        QStringLiteral("保護管縦弾性係数 ") + Blanks(31) + QStringLiteral("193,000    N/mm2"),
+        QStringLiteral("保護管許容応力   ") + Blanks(33) + QStringLiteral("137.0    N/mm2"),
+        QStringLiteral("保護管外径（先端）") + Blanks(35) + QStringLiteral("20    mm"),
+        QStringLiteral("保護管外径（根元）") + Blanks(35) + QStringLiteral("20    mm"),
+        QStringLiteral("保護管内径       ") + Blanks(35) + QStringLiteral("6.5    mm"),
+        QStringLiteral("保護管長さ   L   ") + Blanks(35) + QStringLiteral("250    mm"),
+        QStringLiteral("保護管挿入長 Le  ") + Blanks(35) + QStringLiteral("150    mm"),
+        QStringLiteral("保護管先端部厚さ ") + Blanks(37) + QStringLiteral("6    mm"),
+        QStringLiteral("臨界減衰比(空気中)") + Blanks(32) + QStringLiteral("0.005"),
+        QStringLiteral("応力集中係数     ") + Blanks(37) + QStringLiteral("3"),
         QStringLiteral("計  算   結  果"),
-        QStringLiteral("流          速   ") + B(34) + QStringLiteral("2.03    m/s"),
-        QStringLiteral("保護管周辺ﾚｲﾉﾙｽﾞ数") + B(31) + QStringLiteral("40,473"),
+        QStringLiteral("流          速   ") + Blanks(34) + QStringLiteral("2.03    m/s"),
+        QStringLiteral("保護管周辺ﾚｲﾉﾙｽﾞ数") + Blanks(31) + QStringLiteral("40,473"),
         QStringLiteral("【 同期振動発生の回避または抑制検討 】"),
-        QStringLiteral("ストローハル数    ") + B(33) + QStringLiteral("0.18"),
-        QStringLiteral("ｶﾙﾏﾝ 渦 周波数    ") + B(33) + QStringLiteral("18.3    Hz "),
-        QStringLiteral("１次固有振動数    ") + B(32) + QStringLiteral("217.4    Hz"),
+        QStringLiteral("ストローハル数    ") + Blanks(33) + QStringLiteral("0.18"),
+        QStringLiteral("ｶﾙﾏﾝ 渦 周波数    ") + Blanks(33) + QStringLiteral("18.3    Hz "),
+        QStringLiteral("１次固有振動数    ") + Blanks(32) + QStringLiteral("217.4    Hz"),
         kNoResonance,
-        QStringLiteral("換　算　流　速(Vr)") + B(33) + QStringLiteral("0.47"),
-        QStringLiteral("換 算 減 衰 率(Cn)") + B(33) + QStringLiteral("0.40"),
+        QStringLiteral("換　算　流　速(Vr)") + Blanks(33) + QStringLiteral("0.47"),
+        QStringLiteral("換 算 減 衰 率(Cn)") + Blanks(33) + QStringLiteral("0.40"),
         kAvoided,
         QStringLiteral("【 応力制限 】"),
-        QStringLiteral("定  常  抗  力   ") + B(33) + QStringLiteral("1.671    N/mm2"),
-        QStringLiteral("合　成　応　力   ") + B(33) + QStringLiteral("3.107    N/mm2"),
+        QStringLiteral("定  常  抗  力   ") + Blanks(33) + QStringLiteral("1.671    N/mm2"),
+        QStringLiteral("合　成　応　力   ") + Blanks(33) + QStringLiteral("3.107    N/mm2"),
         kWithin,
         QStringLiteral("【 疲労評価 】"),
-        QStringLiteral("ランダム振動応力振幅   ") + B(27) + QStringLiteral("1.436    N/mm2"),
-        QStringLiteral("応力集中を考慮した応力振幅   ") + B(21) + QStringLiteral("4.309    N/mm2"),
+        QStringLiteral("ランダム振動応力振幅   ") + Blanks(27) + QStringLiteral("1.436    N/mm2"),
+        QStringLiteral("応力集中を考慮した応力振幅   ") + Blanks(21) + QStringLiteral("4.309    N/mm2"),
         kHalfWithin,
         QStringLiteral("必要に応じて使用する材料の設計疲労限の値を使って疲労評価"),
         QStringLiteral("を行ってください｡ "),
@@ -156,31 +142,31 @@ TEST_F(ThermowellPrint, InstallationRowsAndAnUncalculatedSheet)
     enter(tank);
     QStringList printed = lines();
     const QStringList tankRows = {
-        QStringLiteral("撹 拌 機 回 転 数") + B(35) + QStringLiteral("120    rpm"),
-        QStringLiteral("撹 拌 翼 直 径   ") + B(35) + QStringLiteral("500    mm "),
-        QStringLiteral("撹 拌 槽 内 径   ") + B(34) + QStringLiteral("2000    mm "),
+        QStringLiteral("撹 拌 機 回 転 数") + Blanks(35) + QStringLiteral("120    rpm"),
+        QStringLiteral("撹 拌 翼 直 径   ") + Blanks(35) + QStringLiteral("500    mm "),
+        QStringLiteral("撹 拌 槽 内 径   ") + Blanks(34) + QStringLiteral("2000    mm "),
     };
     const qsizetype first = printed.indexOf(tankRows[0]);
     ASSERT_GE(first, 0) << printed.join(u'\n').toStdString();
-    EXPECT_EQ(printed.mid(first, 4), tankRows + QStringList {QStringLiteral("保護管材質           ") + B(32) + QStringLiteral("SUS304")});
+    EXPECT_EQ(printed.mid(first, 4), tankRows + QStringList {QStringLiteral("保護管材質           ") + Blanks(32) + QStringLiteral("SUS304")});
     EXPECT_FALSE(printed.join(u'\n').contains(QStringLiteral("配  管  内  径")));
 
     // Never calculated: the result rows empty, no verdict at all.
     const QStringList resultRows = {
-        QStringLiteral("流          速   ") + B(38) + QStringLiteral("    m/s"),
-        QStringLiteral("保護管周辺ﾚｲﾉﾙｽﾞ数") + B(37),
+        QStringLiteral("流          速   ") + Blanks(38) + QStringLiteral("    m/s"),
+        QStringLiteral("保護管周辺ﾚｲﾉﾙｽﾞ数") + Blanks(37),
         QStringLiteral("【 同期振動発生の回避または抑制検討 】"),
-        QStringLiteral("ストローハル数    ") + B(37),
-        QStringLiteral("ｶﾙﾏﾝ 渦 周波数    ") + B(37) + QStringLiteral("    Hz "),
-        QStringLiteral("１次固有振動数    ") + B(37) + QStringLiteral("    Hz"),
-        QStringLiteral("換　算　流　速(Vr)") + B(37),
-        QStringLiteral("換 算 減 衰 率(Cn)") + B(37),
+        QStringLiteral("ストローハル数    ") + Blanks(37),
+        QStringLiteral("ｶﾙﾏﾝ 渦 周波数    ") + Blanks(37) + QStringLiteral("    Hz "),
+        QStringLiteral("１次固有振動数    ") + Blanks(37) + QStringLiteral("    Hz"),
+        QStringLiteral("換　算　流　速(Vr)") + Blanks(37),
+        QStringLiteral("換 算 減 衰 率(Cn)") + Blanks(37),
         QStringLiteral("【 応力制限 】"),
-        QStringLiteral("定  常  抗  力   ") + B(38) + QStringLiteral("    N/mm2"),
-        QStringLiteral("合　成　応　力   ") + B(38) + QStringLiteral("    N/mm2"),
+        QStringLiteral("定  常  抗  力   ") + Blanks(38) + QStringLiteral("    N/mm2"),
+        QStringLiteral("合　成　応　力   ") + Blanks(38) + QStringLiteral("    N/mm2"),
         QStringLiteral("【 疲労評価 】"),
-        QStringLiteral("ランダム振動応力振幅   ") + B(32) + QStringLiteral("    N/mm2"),
-        QStringLiteral("応力集中を考慮した応力振幅   ") + B(26) + QStringLiteral("    N/mm2"),
+        QStringLiteral("ランダム振動応力振幅   ") + Blanks(32) + QStringLiteral("    N/mm2"),
+        QStringLiteral("応力集中を考慮した応力振幅   ") + Blanks(26) + QStringLiteral("    N/mm2"),
     };
     EXPECT_EQ(printed.mid(printed.indexOf(QStringLiteral("計  算   結  果")) + 1), resultRows);
 
@@ -188,7 +174,7 @@ TEST_F(ThermowellPrint, InstallationRowsAndAnUncalculatedSheet)
     sheet->cbo設置形式->select(kTwVelocityGiven);
     sheet->txt配管内径->setText(QStringLiteral("4"));
     printed = lines();
-    EXPECT_TRUE(printed.contains(QStringLiteral("流  速（最　大） ") + B(37) + QStringLiteral("4    m/s")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("流  速（最　大） ") + Blanks(37) + QStringLiteral("4    m/s")));
     EXPECT_FALSE(printed.join(u'\n').contains(QStringLiteral("撹 拌")));
 
     // A calculated sheet changed afterwards prints as an uncalculated one.
@@ -198,7 +184,7 @@ TEST_F(ThermowellPrint, InstallationRowsAndAnUncalculatedSheet)
     printed = lines();
     for (const QString &verdict : {kNoResonance, kAvoided, kWithin, kHalfWithin})
         EXPECT_FALSE(printed.contains(verdict));
-    EXPECT_TRUE(printed.contains(QStringLiteral("応力集中を考慮した応力振幅   ") + B(26) + QStringLiteral("    N/mm2")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("応力集中を考慮した応力振幅   ") + Blanks(26) + QStringLiteral("    N/mm2")));
 }
 
 TEST_F(ThermowellPrint, AtVr5TheRandomExcitationAndFatigueAreNotJudged)
@@ -208,20 +194,20 @@ TEST_F(ThermowellPrint, AtVr5TheRandomExcitationAndFatigueAreNotJudged)
     ASSERT_TRUE(sheet->hasResults());
     const QStringList printed = lines();
     const QStringList tail = {
-        QStringLiteral("１次固有振動数    ") + B(32) + QStringLiteral("110.9    Hz"),
+        QStringLiteral("１次固有振動数    ") + Blanks(32) + QStringLiteral("110.9    Hz"),
         kLockIn,
-        QStringLiteral("換　算　流　速(Vr)") + B(33) + QStringLiteral("5.05"),
-        QStringLiteral("換 算 減 衰 率(Cn)") + B(33) + QStringLiteral("0.40"),
+        QStringLiteral("換　算　流　速(Vr)") + Blanks(33) + QStringLiteral("5.05"),
+        QStringLiteral("換 算 減 衰 率(Cn)") + Blanks(33) + QStringLiteral("0.40"),
         kNotAvoided,
         QStringLiteral("交互渦（揚力方向）によるロックイン振動領域です。"),
         QStringLiteral("【 応力制限 】"),
-        QStringLiteral("定  常  抗  力   ") + B(33) + QStringLiteral("108.8    N/mm2"),
-        QStringLiteral("合　成　応　力   ") + B(31) + QStringLiteral("108.828    N/mm2"),
+        QStringLiteral("定  常  抗  力   ") + Blanks(33) + QStringLiteral("108.8    N/mm2"),
+        QStringLiteral("合　成　応　力   ") + Blanks(31) + QStringLiteral("108.828    N/mm2"),
         kNoRandom,
         kWithin,
         QStringLiteral("【 疲労評価 】"),
-        QStringLiteral("ランダム振動応力振幅   ") + B(27) + QStringLiteral("xxxx     N/mm2"),
-        QStringLiteral("応力集中を考慮した応力振幅   ") + B(21) + QStringLiteral("0.000    N/mm2"),
+        QStringLiteral("ランダム振動応力振幅   ") + Blanks(27) + QStringLiteral("xxxx     N/mm2"),
+        QStringLiteral("応力集中を考慮した応力振幅   ") + Blanks(21) + QStringLiteral("0.000    N/mm2"),
         kNoFatigue,
     };
     EXPECT_EQ(printed.mid(printed.size() - tail.size()), tail);
@@ -233,24 +219,22 @@ TEST_F(ThermowellPrint, InputEdges)
     using namespace ThermowellField;
     table(1, Density) = QStringLiteral("1000");
     table(1, TagNo) = QStringLiteral("TW-1234"); // 7 characters: 40 − 3.5 to even
-    EXPECT_TRUE(linesOf(table).contains(QStringLiteral("密  度（比  重） ") + B(34) + QStringLiteral("1000    kg/m3")));
-    EXPECT_TRUE(lines().contains(QStringLiteral("Ｔａｇ  Ｎo．  ") + B(36) + QStringLiteral("TW-1234")));
+    EXPECT_TRUE(linesOf(table).contains(QStringLiteral("密  度（比  重） ") + Blanks(34) + QStringLiteral("1000    kg/m3")));
+    EXPECT_TRUE(lines().contains(QStringLiteral("Ｔａｇ  Ｎo．  ") + Blanks(36) + QStringLiteral("TW-1234")));
 
     table(1, Density) = QStringLiteral("1000.5");
     table(1, TagNo) = QStringLiteral("TW-123456"); // 9 characters: 40 − 4.5 to even
     const QStringList printed = linesOf(table);
-    EXPECT_TRUE(printed.contains(QStringLiteral("密  度（比  重） ") + B(31) + QStringLiteral("1,000.5    kg/m3")));
-    EXPECT_TRUE(printed.contains(QStringLiteral("Ｔａｇ  Ｎo．  ") + B(36) + QStringLiteral("TW-123456")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("密  度（比  重） ") + Blanks(31) + QStringLiteral("1,000.5    kg/m3")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Ｔａｇ  Ｎo．  ") + Blanks(36) + QStringLiteral("TW-123456")));
 
     // A steam sheet: the phase name and units of the sheet's own lists.
-    table(1, PhaseIdx) = QStringLiteral("2");
-    table(1, InstallTypeIdx) = QStringLiteral("0");
-    table(1, FlowUnitIdx) = QStringLiteral("1");
+    SetFields(table, 1, {{PhaseIdx, u"2"}, {InstallTypeIdx, u"0"}, {FlowUnitIdx, u"1"}});
     gFluidPhase = kPhaseLiquid; // another sheet's
     const QStringList steam = linesOf(table);
-    EXPECT_TRUE(steam.contains(QStringLiteral("流  体　相     ") + B(36) + QStringLiteral("蒸気")));
-    EXPECT_TRUE(steam.contains(QStringLiteral("密  度（比  重） ") + B(31) + QStringLiteral("1,000.5    kg/m3")));
-    EXPECT_TRUE(steam.contains(QStringLiteral("流  量（最　大） ") + B(38) + QStringLiteral("    t/h")));
+    EXPECT_TRUE(steam.contains(QStringLiteral("流  体　相     ") + Blanks(36) + QStringLiteral("蒸気")));
+    EXPECT_TRUE(steam.contains(QStringLiteral("密  度（比  重） ") + Blanks(31) + QStringLiteral("1,000.5    kg/m3")));
+    EXPECT_TRUE(steam.contains(QStringLiteral("流  量（最　大） ") + Blanks(38) + QStringLiteral("    t/h")));
 }
 
 TEST_F(ThermowellPrint, VerdictEdges)
@@ -294,7 +278,7 @@ TEST_F(ThermowellPrint, VerdictEdges)
     Array2<QString> table = record();
     table(1, DragStress) = QStringLiteral("0.0004");
     table(1, RandomStress) = QStringLiteral("0");
-    EXPECT_TRUE(linesOf(table).contains(QStringLiteral("合　成　応　力   ") + B(38) + QStringLiteral("    N/mm2")));
+    EXPECT_TRUE(linesOf(table).contains(QStringLiteral("合　成　応　力   ") + Blanks(38) + QStringLiteral("    N/mm2")));
 }
 
 TEST_F(ThermowellPrint, CaseAThroughThePrinterToPdf)

@@ -2,8 +2,8 @@
 
 #include "thermowell_sheet_fixture.h"
 
-#include "shell/project_file.h"
 #include "shell/tag_table.h"
+#include "support/record_test_support.h"
 #include "thermowell/thermowell_record.h"
 
 #include <QLabel>
@@ -11,11 +11,6 @@
 #include <cmath>
 
 namespace {
-
-Array2<QString> EmptyTable()
-{
-    return Array2<QString>({{{0, 300}, {0, 50}}}, QString());
-}
 
 using namespace ThermowellField;
 
@@ -36,7 +31,7 @@ protected:
     // A stored record of case A's well with the given fields.
     static Array2<QString> record(std::initializer_list<std::pair<int, QString>> fields)
     {
-        Array2<QString> table = EmptyTable();
+        Array2<QString> table = NewTagTable();
         const std::pair<int, QString> base[] = {
             {TagNo, QStringLiteral("TW-7")}, {PhaseIdx, QStringLiteral("0")}, {PressureUnitIdx, QStringLiteral("0")},
             {Temperature, QStringLiteral("20")}, {TempUnitIdx, QStringLiteral("0")}, {DensityUnitIdx, QStringLiteral("0")},
@@ -59,13 +54,13 @@ protected:
     // the two look alike and store alike.
     void expectRoundTrip()
     {
-        Array2<QString> table = EmptyTable();
+        Array2<QString> table = NewTagTable();
         sheet->addTW(table, 1);
         auto loaded = std::make_unique<FrmTW>();
         loaded->GetTW(table, 1);
         EXPECT_EQ(Snapshot(*loaded), Snapshot(*sheet));
         EXPECT_TRUE(sink.requests().empty()) << sink.texts().join(u'|').toStdString();
-        Array2<QString> again = EmptyTable();
+        Array2<QString> again = NewTagTable();
         loaded->addTW(again, 1);
         EXPECT_EQ(TagRowFields(again, 1), TagRowFields(table, 1));
     }
@@ -79,7 +74,7 @@ TEST_F(ThermowellRecord, FieldsOfACalculatedSheet)
     ASSERT_TRUE(sheet->hasResults());
 
     // Over a row that held another tag: 47 and 48 stay, the rest is new.
-    Array2<QString> table = EmptyTable();
+    Array2<QString> table = NewTagTable();
     for (int f = 0; f <= 50; ++f)
         table(1, f) = QStringLiteral("old %1").arg(f);
     sheet->addTW(table, 1);
@@ -136,9 +131,7 @@ TEST_F(ThermowellRecord, UnitsOfThePhaseWhateverWasVisible)
     EXPECT_EQ(sheet->cbo密度単位L->currentIndex(), 0);
     EXPECT_EQ(gFluidPhase, kPhaseGas);
 
-    table(1, PhaseIdx) = QStringLiteral("2");
-    table(1, DensityUnitIdx) = QStringLiteral("0");
-    table(1, FlowUnitIdx) = QStringLiteral("1");
+    SetFields(table, 1, {{PhaseIdx, u"2"}, {DensityUnitIdx, u"0"}, {FlowUnitIdx, u"1"}});
     sheet->GetTW(table, 1);
     EXPECT_EQ(sheet->cbo流量単位S->currentText(), QStringLiteral("t/h"));
     EXPECT_TRUE(sheet->cbo密度単位S->isVisibleTo(sheet.get()));
@@ -231,9 +224,7 @@ TEST_F(ThermowellRecord, LoadingRunsNoHandler)
     EXPECT_EQ(sheet->Label11->text(), QStringLiteral("MPa"));
     EXPECT_EQ(sheet->lbl定常抗力->text(), QStringLiteral("1.5"));
 
-    table(1, WellMaterialIdx) = QStringLiteral("4");
-    table(1, WellMaterial) = QStringLiteral("SUS304");
-    table(1, Temperature) = QStringLiteral("2000");
+    SetFields(table, 1, {{WellMaterialIdx, u"4"}, {WellMaterial, u"SUS304"}, {Temperature, u"2000"}});
     sheet->GetTW(table, 1);
     EXPECT_EQ(sheet->cbo保護管材質->currentIndex(), 4);
     EXPECT_EQ(sheet->txt保護管密度->text(), QStringLiteral("8470"));
@@ -253,11 +244,7 @@ TEST_F(ThermowellRecord, DamagedFieldsAreNamedAndTheRestLoads)
                                     {Pressure, QStringLiteral("250")}, {NatFreq, QStringLiteral("100.0")},
                                     {SyncJudge, QStringLiteral("同期振動発生の回避･抑制条件は満足されません。")}});
     sheet->GetTW(table, 1);
-    ASSERT_EQ(sink.requests().size(), 1u);
-    const QString text = sink.requests()[0].text;
-    EXPECT_TRUE(text.contains(QStringLiteral("TW-7")));
-    EXPECT_TRUE(text.contains(QStringLiteral("PressureUnitIdx")));
-    EXPECT_TRUE(text.contains(QStringLiteral("SyncJudgeColor")));
+    ExpectOneMessageNaming(sink, {QStringLiteral("TW-7"), QStringLiteral("PressureUnitIdx"), QStringLiteral("SyncJudgeColor")});
     EXPECT_EQ(sheet->cbo圧力単位->currentIndex(), -1);
     EXPECT_EQ(sheet->txt圧力->text(), QStringLiteral("250"));
     EXPECT_EQ(sheet->txt先端外径->text(), QStringLiteral("20"));
@@ -268,8 +255,7 @@ TEST_F(ThermowellRecord, DamagedFieldsAreNamedAndTheRestLoads)
     sink.clear();
     table = record({{PhaseIdx, QStringLiteral("3")}, {DensityUnitIdx, QStringLiteral("1")}});
     sheet->GetTW(table, 1);
-    ASSERT_EQ(sink.requests().size(), 1u);
-    EXPECT_TRUE(sink.requests()[0].text.contains(QStringLiteral("PhaseIdx")));
+    ExpectOneMessageNaming(sink, {QStringLiteral("PhaseIdx")});
     EXPECT_EQ(sheet->cbo密度単位L->currentIndex(), 0);
     EXPECT_EQ(sheet->txt先端外径->text(), QStringLiteral("20"));
 }
@@ -283,10 +269,7 @@ TEST_F(ThermowellRecord, AnOldRecordThroughTheProjectFile)
     sheet->addTW(gTagData, 1);
     gTagData(1, RecordVersion) = QStringLiteral("Ver 2.1");
 
-    QString error;
-    const std::optional<ProjectData> opened = ParseProjectFile(ProjectFileBytes(gTagData, gTagCount), &error);
-    ASSERT_TRUE(opened.has_value()) << error.toStdString();
-    sheet->GetTW(opened->table, 1);
+    sheet->GetTW(ThroughProjectFile(gTagData, gTagCount), 1);
     EXPECT_TRUE(sink.requests().empty()) << sink.texts().join(u'|').toStdString();
     EXPECT_EQ(sheet->txt挿入長->text(), QStringLiteral("150"));
     for (SheetTextBox *b : {sheet->txtWellT, sheet->txt臨界減衰率, sheet->txt応力集中係数})

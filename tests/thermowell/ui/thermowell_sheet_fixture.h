@@ -6,24 +6,15 @@
 // that record what the sheet asked for.
 
 #include "../thermowell_fixture.h"
-#include "common/message_box.h"
 #include "properties/picker_client.h"
 #include "properties/process_conditions.h"
 #include "properties/property_request.h"
-#include "properties/reference_tables.h"
-#include "sheet_window_test.h"
-#include "support/sheet_test_support.h"
+#include "support/sheet_window_test.h"
 #include "thermowell/ui/frm_tw.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <vector>
 
 class ThermowellSheetTest : public SheetWindowTest<FrmTW>
@@ -40,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        sheet.reset();
+        SheetWindowTest::TearDown();
         SetThermowellSheetHooks({});
         ClearPickerOpeners();
     }
@@ -71,8 +62,6 @@ protected:
         });
     }
 
-    static void type(QWidget *box, const QString &text) { TypeKeys(box, text); }
-    static void doubleClick(QWidget *w) { DoubleClickAsUser(w); }
     // The sheet the helpers below drive: the test's own, or target.
     FrmTW &current() { return target ? *target : *sheet; }
     // Types a case of the calculation tests into the sheet.
