@@ -138,18 +138,30 @@ STRESS_SAMPLES = (
 )
 
 
-def material_value(materials, m, prop, t):
-    """A material property at t °C as the material procedures evaluate it:
-    range check against the low fit's lowest and the larger highest
-    temperature, low fit up to its highest temperature, else the high fit.
-    None outside the range."""
+def material_fits(materials, m, prop):
+    """The low and high fit of a property: six items each."""
     def fit(index):
         start = 8 + m * 48 + index * 6
         return materials[start:start + 6]
-    low, high = fit(prop * 2), fit(prop * 2 + 1)
+    return fit(prop * 2), fit(prop * 2 + 1)
+
+
+def material_range(materials, m, prop):
+    """The temperatures the material procedures accept for a property: the
+    low fit's lowest up to the larger highest temperature."""
+    low, high = material_fits(materials, m, prop)
     lowest, up_low, up_high = (leading_number(low[0]), leading_number(low[1]),
                                leading_number(high[1]))
-    upper = up_low if up_low > up_high or high[1] == "" else up_high
+    return lowest, (up_low if up_low > up_high or high[1] == "" else up_high)
+
+
+def material_value(materials, m, prop, t):
+    """A material property at t °C as the material procedures evaluate it:
+    range check, low fit up to its highest temperature, else the high fit.
+    None outside the range."""
+    low, high = material_fits(materials, m, prop)
+    lowest, upper = material_range(materials, m, prop)
+    up_low = leading_number(low[1])
     if t < lowest or t > upper:
         return None
     a, b, c, d = (leading_number(v) for v in (low if t <= up_low else high)[2:6])
@@ -186,6 +198,18 @@ def check_material_values(materials):
         check(s is not None and abs(s / expected - 1) <= 0.02,
               "allowable stress of material %d at %d °F is not %.1f ksi scaled (%.3f kgf/mm²)"
               % (m, t_f, ksi, expected))
+    # Between the table temperatures B31.3 allows straight-line interpolation:
+    # at every 1 °C of its span each stress fit keeps within the stated
+    # deviation of the interpolated, scaled row, above (the unsafe side) and
+    # below.
+    limit = refdata_materials.STRESS_FIT_LIMIT
+    for m, (_, astm, jis, _) in enumerate(refdata_materials.MATERIAL_GROUPS):
+        lowest, upper = material_range(materials, m, 2)
+        above, below = refdata_materials.stress_deviation(
+            lambda t: material_value(materials, m, 2, t), astm, jis, lowest, upper)
+        check(above <= limit and below <= limit,
+              "allowable stress of material %d lies %.2f %% above or %.2f %% below the "
+              "interpolated table between %g and %g °C" % (m, 100 * above, 100 * below, lowest, upper))
     # Carbon steel modulus ends with its table at 1100 °F (593 °C).
     check(material_value(materials, 0, 1, 594) is None and material_value(materials, 0, 1, 593),
           "carbon-steel modulus range does not end at 593 °C")

@@ -4,9 +4,11 @@ published tables below.
 
 Each property is stored as two cubics in the temperature T (°C),
 value = a + b T + c T² + d T³, a low range up to a split temperature and a
-high range from there on; the split is the table temperature that gives the
-smallest largest deviation over both ranges (each range holds at least five
-table points). Coefficients are rounded to 7 significant digits before the
+high range from there on. For the modulus and the expansion the split is the
+table temperature that gives the smallest largest deviation over both ranges
+(each range holds at least five table points); the allowable stress is held
+to the straight-line interpolation of its table at every 1 °C (see
+stress_fit). Coefficients are rounded to 7 significant digits before the
 deviations are computed, so the stated fit errors are those of the file.
 
 Units as the material procedures read them: Young's modulus and the
@@ -14,6 +16,7 @@ allowable stress in kgf/mm², the linear expansion coefficient × 10⁶ in 1/°C
 """
 
 import numpy
+from scipy.optimize import linprog
 
 # --- Conversions (exact definitions) -------------------------------------------
 PSI_IN_PA = 0.45359237 * 9.80665 / 0.0254 ** 2     # lbf/in² in Pa
@@ -131,9 +134,11 @@ JIS_STRENGTH_MPA = {
 # the lowest temperature of the modulus table); below these the minimum
 # temperature rules of the design code decide, not this table.
 STRESS_LOWEST_C = {"ferritic": -29, "austenitic": -198}
-# The largest relative deviation the stress fits may have at the table
-# points: where a fit cannot keep it over the whole row, its upper end is
-# lowered until it does.
+# The largest relative deviation, either way, the stress fits may have from
+# the straight-line interpolation of the scaled table (the interpolation
+# ASME B31.3 allows between its table temperatures), measured at every 1 °C
+# of the fitted span: where a fit cannot keep it over the whole row, its
+# upper end is lowered until it does.
 STRESS_FIT_LIMIT = 0.02
 
 # Material → (modulus row, stress row, JIS grade, expansion row); the order
@@ -162,7 +167,11 @@ def polyval(coefficients, t):
 
 
 class Fit:
-    """Two cubic ranges over a table, and the largest deviation from it."""
+    """Two cubic ranges over a table, and the largest deviation from it (for
+    the stress fits also its parts above and below the table)."""
+
+    above = 0.0
+    below = 0.0
 
     def __init__(self, low, split, high, low_coefficients, high_coefficients, error, error_text):
         self.low = low
@@ -276,22 +285,94 @@ def stress_points(astm, jis):
     return temps, values
 
 
+def interpolated_stress(astm, jis, t):
+    """The scaled table at t °C, interpolated on a straight line between its
+    temperatures over the whole row (held flat beyond its ends)."""
+    temps, values = stress_points(astm, jis)
+    return numpy.interp(t, temps, values)
+
+
+def stress_grid(astm, jis, lowest, highest):
+    """The temperatures at which a stress fit is held to the table: every
+    1 °C of its span and the table temperatures within it (in the creep range
+    the table falls by up to 2 % per °C, so its corners matter)."""
+    temps, _ = stress_points(astm, jis)
+    corners = [t for t in temps if lowest <= t <= highest]
+    return numpy.union1d(numpy.arange(lowest, highest + 1, dtype=float), corners)
+
+
+def stress_deviation(value, astm, jis, lowest, highest):
+    """The largest relative deviation of value(t) above and below the
+    interpolated table over the grid of lowest..highest °C: (above, below),
+    both ≥ 0."""
+    grid = stress_grid(astm, jis, lowest, highest)
+    ratio = numpy.array([value(t) for t in grid]) / interpolated_stress(astm, jis, grid)
+    return max(0.0, ratio.max() - 1), max(0.0, 1 - ratio.min())
+
+
+def _minimax_cubic(temps, values):
+    """The cubic of the smallest largest relative deviation from values at
+    temps, by linear programming: minimise z with |p(t) / v − 1| ≤ z.
+    Returns the rounded coefficients and z."""
+    scale = max(abs(t) for t in temps)
+    rows = numpy.vander(numpy.asarray(temps) / scale, 4, increasing=True) / numpy.asarray(values)[:, None]
+    column = numpy.ones((len(temps), 1))
+    bound = numpy.ones(len(temps))
+    result = linprog([0, 0, 0, 0, 1],
+                     A_ub=numpy.vstack([numpy.hstack([rows, -column]), numpy.hstack([-rows, -column])]),
+                     b_ub=numpy.concatenate([bound, -bound]),
+                     bounds=[(None, None)] * 4 + [(0, None)], method="highs")
+    if not result.success:
+        raise RuntimeError("stress fit: " + result.message)
+    return tuple(round7(c / scale ** k) for k, c in enumerate(result.x[:4])), result.x[4]
+
+
+def _stress_fit_over(astm, jis, lowest, highest, split_candidates):
+    """The two minimax cubics over lowest..highest °C whose split balances
+    their deviations. A range's deviation only grows as it widens, so the
+    balance is found by bisection between the outer split candidates."""
+    grid = stress_grid(astm, jis, lowest, highest)
+    table = interpolated_stress(astm, jis, grid)
+
+    def ranges(split):
+        return (_minimax_cubic(grid[grid <= split], table[grid <= split]),
+                _minimax_cubic(grid[grid >= split], table[grid >= split]))
+
+    a, b = split_candidates
+    while b - a > 1:
+        middle = (a + b) // 2
+        (_, low_error), (_, high_error) = ranges(middle)
+        if low_error < high_error:
+            a = middle
+        else:
+            b = middle
+    best = None
+    for split in (a, b):
+        (low, _), (high, _) = ranges(split)
+        fit = Fit(lowest, split, highest, low, high, 0.0, "")
+        fit.above, fit.below = stress_deviation(fit.value, astm, jis, lowest, highest)
+        fit.error = max(fit.above, fit.below)
+        if best is None or fit.error < best.error:
+            best = fit
+    return best
+
+
 def stress_fit(astm, jis):
-    """Allowable stress in kgf/mm², fitted in the relative deviation; the
-    upper end lowered until the largest relative deviation at the table
-    points is within STRESS_FIT_LIMIT. Error: that deviation."""
-    all_temps, all_values = stress_points(astm, jis)
-    for n in range(len(all_temps), 2 * MIN_POINTS_PER_RANGE - 2, -1):
-        temps, values = all_temps[:n], all_values[:n]
-
-        def deviation(coefficients, indices):
-            return max(abs(polyval(coefficients, temps[i]) / values[i] - 1) for i in indices)
-
-        error, s, low, high = _two_range_fit(temps, values, [1.0 / v for v in values], deviation)
-        if error <= STRESS_FIT_LIMIT:
+    """Allowable stress in kgf/mm², held to the straight-line interpolation of
+    the scaled table at every 1 °C: each range is the cubic of the smallest
+    largest relative deviation, the split between the ranges is chosen to
+    balance the two, and the upper end is lowered, table temperature by table
+    temperature, until the fit keeps within STRESS_FIT_LIMIT both ways.
+    Error: the larger of the deviations above and below."""
+    temps, _ = stress_points(astm, jis)
+    lowest = round(temps[0])
+    for n in range(len(temps), 2 * MIN_POINTS_PER_RANGE - 2, -1):
+        highest = round(temps[n - 1])
+        fit = _stress_fit_over(astm, jis, lowest, highest, (round(temps[2]), round(temps[n - 3])))
+        if fit.error <= STRESS_FIT_LIMIT:
             break
-    return Fit(round(temps[0]), round(temps[s]), round(temps[-1]), low, high, error,
-               "%.1f %%" % (100 * error))
+    fit.error_text = "+%.2f / −%.2f %%" % (100 * fit.above, 100 * fit.below)
+    return fit
 
 
 def material_fits():
@@ -299,4 +380,5 @@ def material_fits():
     Fit)."""
     modulus = {row: modulus_fit(row) for row in MODULUS_MSI}
     expansion = {row: expansion_fit(row) for row in EXPANSION_IN_PER_100FT}
-    return [(modulus[m], stress_fit(astm, jis), expansion[e]) for m, astm, jis, e in MATERIAL_GROUPS]
+    stress = {(astm, jis): stress_fit(astm, jis) for _, astm, jis, _ in MATERIAL_GROUPS}
+    return [(modulus[m], stress[astm, jis], expansion[e]) for m, astm, jis, e in MATERIAL_GROUPS]

@@ -27,8 +27,8 @@ TEST_F(ShippedMaterials, AllowableStressOfTheJisGradesAtTableTemperatures)
     // 18.208 ksi between them; f = min(1, 370 / 413.7, 215 / 241.3) = 0.89093,
     // so 18.208 × 0.89093 × 0.70307 = 11.405 kgf/mm².
     const Case cases[] = {
-        {4, 100.0, 20.0 * 0.99109 * kKsi, 0.009},
-        {0, 300.0, 18.208 * 0.89093 * kKsi, 0.018},
+        {4, 100.0, 20.0 * 0.99109 * kKsi, 0.018},
+        {0, 300.0, 18.208 * 0.89093 * kKsi, 0.014},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.material);
@@ -45,7 +45,7 @@ TEST_F(ShippedMaterials, AllowableStressOfTheJisGradesAtTableTemperatures)
     // Above the fitted span the range message, not a number.
     gTempC = 600.0;
     EXPECT_FALSE(EstMaterialAllowStress(4).has_value());
-    EXPECT_EQ(messages.lastText(), QStringLiteral("推算式適用温度は-198～ 538℃です。"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("推算式適用温度は-198～ 566℃です。"));
 }
 
 } // namespace
