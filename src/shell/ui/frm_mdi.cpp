@@ -498,8 +498,10 @@ void frmMDI::showChildWhole(const QRect &childGeometry)
     if (!isVisible() && layout())
         layout()->activate();
     const QRect area = m_mdiArea->contentsRect();
-    const QSize missing(std::max(0, childGeometry.right() + 1 - area.width()),
-                        std::max(0, childGeometry.bottom() + 1 - area.height()));
+    // A child the area scrolled into view may stand at a negative position:
+    // it needs its whole size from the area's corner.
+    const QSize missing(std::max(0, std::max(0, childGeometry.x()) + childGeometry.width() - area.width()),
+                        std::max(0, std::max(0, childGeometry.y()) + childGeometry.height() - area.height()));
     if (missing.width() == 0 && missing.height() == 0)
         return;
     const QScreen *target = screen() ? screen() : QGuiApplication::primaryScreen();

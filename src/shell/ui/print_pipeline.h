@@ -21,7 +21,7 @@ class QWidget;
 // Font sizes of a sheet are their nominal size times gPrintScale: 1.0 when
 // printing, 0.8 in the preview.
 extern float gPrintScale;
-// Height and width of the letter "A" in "ＭＳ 明朝" 11 pt on the printer, in
+// One em of "ＭＳ 明朝" 11 pt and the width of its letter "A" on the printer, in
 // whole twips; the line step and the width of one Shift-JIS byte of every
 // sheet. Refreshed by every PrintSheet.
 extern std::int32_t gLineHeight;

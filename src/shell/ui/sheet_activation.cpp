@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QToolBar>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <new>
@@ -181,6 +182,10 @@ void SheetActivation::Show(const QString &formName)
         child->show();
         area->setActiveSubWindow(child);
         m_main.showChildWhole(child->geometry());
+        // A sheet larger than the area was placed scrolled off its corner;
+        // it starts from the corner, its first boxes in view.
+        if (child->x() < 0 || child->y() < 0)
+            child->move(std::max(0, child->x()), std::max(0, child->y()));
         setOpenCommandsEnabled(*entry, false);
         applyCommandSwitches(*entry);
         gCalcType = entry->calcType;

@@ -314,3 +314,18 @@ TEST_F(ShellSessionTest, FirstStartGrowsTheWindowUntilTheOpenSheetShowsWhole)
     activation().Show(QStringLiteral("frmTW"));
     EXPECT_EQ(window->geometry(), stored);
 }
+
+TEST_F(ShellSessionTest, ASheetWiderThanTheScreenOpensFromItsCorner)
+{
+    // Wider than the offscreen screen: the window cannot show it whole, and
+    // the sheet opens with its first boxes in view, not scrolled off.
+    RegisterSheet({QStringLiteral("frmTW"), [] {
+                       auto *wide = new TestSheetWindow(CalcType::Thermowell.toString());
+                       wide->setMinimumSize(1000, 300);
+                       return wide;
+                   }, {}, {}, {}});
+    activation().Show(QStringLiteral("frmTW"));
+    QMdiSubWindow *child = window->mdiArea()->currentSubWindow();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->pos(), QPoint(0, 0));
+}
