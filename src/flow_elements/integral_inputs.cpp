@@ -35,8 +35,7 @@ IntegralInputs ReadIntegralInputs(const IntegralEntries &entries)
     gVapPressUnit = std::int16_t(entries.vapourPressureUnit);
     gSatVapPress = ConvAbsPressure(LeadingNumber(entries.vapourPressure), gVapPressUnit);
 
-    if (entries.phase == kPhaseGas)
-        gSatVapDensity = SatWaterVapourDensity();
+    gSatVapDensity = CarriedWaterVapourDensity(entries.phase, gRelHumidity);
 
     gDensityIn = ConvDensity(LeadingNumber(entries.density));
     gDensityOp = CalcOperatingDensity();

@@ -178,12 +178,7 @@ bool ReadPressLossInputs(const PressLossEntries &entries, PressLossInputs &input
 
     inputs.roughness = LeadingNumber(entries.roughness);
     inputs.pipeLength = ck::toFloat(LeadingNumber(entries.pipeLength));
-    // Only a humid gas takes the water vapour: a dry one needs no vapour
-    // density (and none exists above the critical temperature of water).
-    if (gas && gRelHumidity != 0.0f)
-        gSatVapDensity = SatWaterVapourDensity();
-    else if (gas)
-        gSatVapDensity = 0.0;
+    gSatVapDensity = CarriedWaterVapourDensity(entries.phase, gRelHumidity);
     gDensityIn = ConvDensity(LeadingNumber(entries.density));
     gDensityOp = CalcOperatingDensity();
     double viscosity = LeadingNumber(entries.viscosity);

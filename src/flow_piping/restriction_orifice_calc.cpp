@@ -237,13 +237,11 @@ ROInputs ReadROInputs(const ROEntries &e, ROCalculation &calc, bool quiet)
     in.pipeID = Value(e.pipeID);
     in.thickness = Value(e.thickness);
 
-    // Only a humid gas's operating density takes the water-vapour density;
-    // a liquid or steam above the critical temperature of water needs none.
-    const bool humidGas = e.phase == kPhaseGas && gRelHumidity != 0.0f;
-    if (humidGas && !(quiet && gTempC.value() >= kWaterCriticalTempC))
-        gSatVapDensity = SatWaterVapourDensity();
-    else
+    // A quiet reading (the sheet refreshing its boxes) shows no range message.
+    if (quiet && gTempC.value() >= kWaterCriticalTempC)
         gSatVapDensity = 0.0;
+    else
+        gSatVapDensity = CarriedWaterVapourDensity(e.phase, gRelHumidity);
     gDensityIn = ConvDensity(Value(e.density));
     gDensityOp = CalcOperatingDensity();
     double viscosity = Value(e.viscosity);

@@ -242,3 +242,10 @@ std::optional<double> SatWaterVapourDensity()
     ShowEstimationMessage(QStringLiteral("飽和水蒸気密度推算式の適用温度範囲は 373.946℃以下です。"));
     return std::nullopt;
 }
+
+std::optional<double> CarriedWaterVapourDensity(int phase, float relHumidity)
+{
+    if (phase == kPhaseGas && relHumidity > 0.0f)
+        return SatWaterVapourDensity();
+    return 0.0;
+}

@@ -54,3 +54,9 @@ inline constexpr double kLiquidWaterMmHgPerKgf = 735.72; // registered "H2O" for
 // message (title "物性推算") and empty.
 std::optional<double> SatWaterVapourDensity();
 inline constexpr double kWaterCriticalTempC = 373.946;
+
+// The water-vapour density that a fluid's operating density takes: only a gas
+// with a relative humidity above 0 carries water vapour, and only it asks for
+// SatWaterVapourDensity (with its range message). Anything else takes 0 and
+// meets no message, whatever its temperature.
+std::optional<double> CarriedWaterVapourDensity(int phase, float relHumidity);

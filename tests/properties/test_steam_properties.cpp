@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -167,6 +168,34 @@ TEST_F(SteamProperties, SaturatedWaterVapourDensity)
     EXPECT_FALSE(SatWaterVapourDensity().has_value());
     ASSERT_EQ(messages.requests().size(), 1u);
     EXPECT_EQ(messages.requests()[0].title, kPropertyTitle);
+}
+
+TEST_F(SteamProperties, OnlyAHumidGasAsksForTheWaterVapourDensity)
+{
+    struct Case {
+        int phase;
+        float humidity;
+        double tempC;
+        std::optional<double> density; // empty: the range message
+    };
+    // 0.0173 kg/m³ is the saturated density at 20 °C (above).
+    const Case cases[] = {
+        {kPhaseGas, 50.0f, 20.0, 0.0173},     {kPhaseGas, 50.0f, 400.0, std::nullopt},
+        {kPhaseGas, 0.0f, 400.0, 0.0},        {kPhaseGas, -5.0f, 400.0, 0.0},
+        {kPhaseLiquid, 50.0f, 400.0, 0.0},    {kPhaseSteam, 50.0f, 400.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        setConditions(0.0, c.tempC);
+        const std::optional<double> density = CarriedWaterVapourDensity(c.phase, c.humidity);
+        const std::string where =
+            QStringLiteral("phase %1, %2 %, %3 °C").arg(c.phase).arg(c.humidity).arg(c.tempC).toStdString();
+        ASSERT_EQ(density.has_value(), c.density.has_value()) << where;
+        if (c.density) {
+            EXPECT_NEAR(*density, *c.density, 0.00005) << where;
+        }
+        EXPECT_EQ(messages.requests().size(), c.density ? 0u : 1u) << where;
+    }
 }
 
 // Reference values of IAPWS-IF97, written by tools/make_steam_fixture.py.

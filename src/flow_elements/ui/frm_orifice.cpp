@@ -1104,10 +1104,7 @@ bool FrmOrifice::ReadOrificeInputs(OrificeInputs &in)
     in.diffPress = gDiffPress.value();
     in.boreAt20 = BoxValue(txt絞り径);
 
-    // Only a gas's operating density uses the water-vapour density; a liquid
-    // or steam above the critical temperature of water needs none of it.
-    if (gFluidPhase == kPhaseGas)
-        gSatVapDensity = SatWaterVapourDensity();
+    gSatVapDensity = CarriedWaterVapourDensity(gFluidPhase, gRelHumidity);
     gDensityIn = ConvDensity(BoxValue(txt密度));
     gDensityOp = CalcOperatingDensity();
     double viscosity = BoxValue(txt粘性係数);

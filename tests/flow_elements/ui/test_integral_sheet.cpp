@@ -256,6 +256,32 @@ TEST_F(IntegralSheetTest, KeysAndTheEnterChain)
     EXPECT_EQ(enterFrom(sheet->cbo計器型式), sheet->txtTagNo);
 }
 
+// A dry gas carries no water vapour: above the critical temperature of water
+// it calculates without the vapour density's range message, which a humid
+// gas still meets.
+TEST_F(IntegralSheetTest, OnlyAHumidGasAsksForTheWaterVapourDensity)
+{
+    typeWaterCase();
+    sheet->cbo計器型式->select(3);
+    sheet->cbo流体->select(kPhaseGas);
+    sheet->cbo流量単位G->select(0);
+    sheet->cbo密度単位G->select(0);
+    type(sheet->txt温度, QStringLiteral("400"));
+    type(sheet->txt密度, QStringLiteral("1.293"));
+    type(sheet->txt粘性係数, QStringLiteral("0.033"));
+    type(sheet->txt偏差係数, QStringLiteral("1"));
+    type(sheet->txt比熱比, QStringLiteral("1.4"));
+    sheet->cmd計算->click();
+    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+    EXPECT_FALSE(sheet->lblDPmm[0]->text().isEmpty());
+
+    type(sheet->txt相対湿度, QStringLiteral("50"));
+    type(sheet->txt飽和水蒸気圧, QStringLiteral("1"));
+    sheet->cmd計算->click();
+    EXPECT_TRUE(messages().contains(QStringLiteral("飽和水蒸気密度推算式の適用温度範囲は 373.946℃以下です。")))
+        << messages().join(u'|').toStdString();
+}
+
 TEST_F(IntegralSheetTest, WaterCaseTypedInAndCalculated)
 {
     typeWaterCase();

@@ -396,6 +396,33 @@ TEST_F(OrificeSheetCalculation, FailuresShowTheirTextAndNoResults)
     EXPECT_EQ(sheet->txt偏差係数->text(), QStringLiteral("1"));
 }
 
+// A dry gas carries no water vapour: above the critical temperature of water
+// it calculates without the vapour density's range message, which a humid
+// gas still meets.
+TEST_F(OrificeSheetCalculation, OnlyAHumidGasAsksForTheWaterVapourDensity)
+{
+    TypeLiquidCase(*sheet);
+    selectPhase(kPhaseGas);
+    sheet->cbo流量単位G->select(0);
+    sheet->cbo密度単位G->select(0);
+    sheet->txt目盛流量->setText(QStringLiteral("3000"));
+    sheet->txt常用流量->setText(QStringLiteral("2400"));
+    sheet->txt温度->setText(QStringLiteral("400"));
+    sheet->txt密度->setText(QStringLiteral("1.293"));
+    sheet->txt粘性係数->setText(QStringLiteral("0.033"));
+    sheet->txt偏差係数->setText(QStringLiteral("1"));
+    sheet->txt比熱比->setText(QStringLiteral("1.4"));
+    calculate();
+    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+    EXPECT_FALSE(sheet->lbl表示β->text().isEmpty());
+
+    sheet->txt相対湿度->setText(QStringLiteral("50"));
+    sheet->txt飽和水蒸気圧->setText(QStringLiteral("1"));
+    calculate();
+    EXPECT_TRUE(messages().contains(QStringLiteral("飽和水蒸気密度推算式の適用温度範囲は 373.946℃以下です。")))
+        << messages().join(u'|').toStdString();
+}
+
 TEST_F(OrificeSheetCalculation, ActivationAndClosingReachTheHooks)
 {
     QString activeForm;
