@@ -1,5 +1,7 @@
 #include "common/message_box.h"
 
+#include "common/held_press.h"
+
 #include <cstdio>
 
 namespace {
@@ -24,6 +26,7 @@ MessageAnswer cautiousAnswer(MessageButtons buttons)
 MessageAnswer ShowMessage(const QString &text, const QString &title, MessageButtons buttons, MessageIcon icon)
 {
     const MessageRequest request {text, title, buttons, icon};
+    EndHeldRepeatingPress();
     if (g_sink)
         return g_sink->show(request);
     if (g_defaultSink)

@@ -27,7 +27,8 @@ public:
     virtual MessageAnswer show(const MessageRequest &request) = 0;
 };
 
-// Hands the request to the installed sink (a test's), else to the default
+// Ends a held repeating press first (common/held_press.h), then hands the
+// request to the installed sink (a test's), else to the default
 // sink (the programs install the message box, shell/ui/message_dialog.h),
 // else writes it to the error output and answers with the cautious button
 // (Cancel or No where there is one), and returns the button chosen.

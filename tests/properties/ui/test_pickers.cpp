@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -460,6 +462,42 @@ TEST_F(StressPickerTest, WhileTheRadiusOnViewIsRefusedOkIsOff)
     EXPECT_TRUE(stress->Command1->isEnabled());
     stress->Command1->click();
     EXPECT_EQ(sheet.writes, QStringList {QStringLiteral("txt応力集中係数=2.24")});
+}
+
+// The scroll bar's arrow that widens the radius (it lowers the position).
+QPoint WideningArrow(QScrollBar *bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSubLine, bar).center();
+}
+
+// A refusal opened from the arrow ends the arrow's repeating: the message box
+// would take the release, and the arrow would step on to the end of the bar
+// with a message at every step.
+TEST_F(StressPickerTest, ARefusalFromTheScrollArrowStopsItsRepeating)
+{
+    frmStressFactor *stress = openFor(QStringLiteral("20"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(stress));
+    stress->txt切欠き->setText(QStringLiteral("9"));
+    messages.clear();
+    QScrollBar *bar = stress->VScroll1;
+    for (const QString &radius : {QStringLiteral("10"), QStringLiteral("11")}) {
+        QTest::mousePress(bar, Qt::LeftButton, {}, WideningArrow(bar));
+        // Held beyond the half second after which the arrow would repeat.
+        QTest::qWait(700);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, WideningArrow(bar));
+        EXPECT_EQ(stress->txt切欠き->text(), radius);
+    }
+    EXPECT_EQ(messages.texts(), QStringList(2, QStringLiteral("面取り半径/保護管直径が0.5以上は計算できません。")));
 }
 
 TEST_F(StressPickerTest, AThinWellRefusesTheStartRadiusAndOkStaysOff)
