@@ -133,17 +133,22 @@ void frmDataExchange::setProgressShown(bool shown)
     ProgressBar1->setVisible(shown);
 }
 
+bool frmDataExchange::readProjectFile(const QString &path)
+{
+    std::optional<ProjectData> data = ReadDataFile(path, m_tables.bodySizeNames);
+    if (!data)
+        return false;
+    m_tagData = std::move(data->table);
+    m_tagCount = data->tagCount;
+    m_projectFile = path;
+    return true;
+}
+
 void frmDataExchange::lblFileName_Click()
 {
     const std::optional<QString> path = m_pickFile ? m_pickFile() : std::nullopt;
-    if (!path || path->isEmpty())
+    if (!path || path->isEmpty() || !readProjectFile(*path))
         return;
-    std::optional<ProjectData> data = ReadDataFile(*path, m_tables.bodySizeNames);
-    if (!data)
-        return;
-    m_tagData = std::move(data->table);
-    m_tagCount = data->tagCount;
-    m_projectFile = *path;
     lblFileName->setPathText(QDir::toNativeSeparators(*path));
     setTextColour(lblFileName, Qt::black, Qt::white);
     cmdExchangeStart->setEnabled(true);
@@ -151,6 +156,10 @@ void frmDataExchange::lblFileName_Click()
 
 void frmDataExchange::cmdExchangeStart_Click()
 {
+    // The file as it is now: the main program may have saved more tags into
+    // it since it was chosen.
+    if (!readProjectFile(m_projectFile))
+        return;
     cmdExchangeStart->setEnabled(false);
     cmdEnd->setEnabled(false);
     setProgressShown(true);

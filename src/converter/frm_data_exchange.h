@@ -58,7 +58,9 @@ public:
     // that cannot be read leaves the table, the path and the start button as
     // they were.
     void lblFileName_Click();
-    // Exports the table read to a new workbook beside the project file.
+    // Reads the chosen file again, as it is now, and exports it to a new
+    // workbook beside it; a file that is gone or cannot be read is told and
+    // nothing is written.
     void cmdExchangeStart_Click();
     // Ends the program.
     void cmdEnd_Click();
@@ -75,6 +77,9 @@ public:
     QGroupBox *Frame1 = nullptr;
 
 private:
+    // Reads the project file into the table; a failure is told and changes
+    // nothing.
+    bool readProjectFile(const QString &path);
     void setProgressShown(bool shown);
 
     ConverterTables m_tables;

@@ -203,6 +203,37 @@ TEST_F(ConverterWindow, UpToThreeHundredTagsAndAFailedReadKeepsThePreviousTable)
     }
 }
 
+// The start button converts the file as it is when pressed: tags the main
+// program saved into it since it was chosen are in the workbook; a file gone
+// since is told and nothing is written.
+TEST_F(ConverterWindow, ConvertsTheFileAsItIsWhenStarted)
+{
+    const QString path = writeProject(QStringLiteral("計装.orv"),
+                                      ProjectBytes(QStringLiteral("3.0.0"), {DPFlowRow("FE-1", "⊿P Flow", "0")}));
+    choose(path);
+    ASSERT_EQ(exportAndRead().at(0).cell(2, 1).value.toString(), QStringLiteral("FE-1"));
+
+    writeProject(QStringLiteral("計装.orv"),
+                 ProjectBytes(QStringLiteral("3.0.0"),
+                              {DPFlowRow("FE-1", "⊿P Flow", "0"), DPFlowRow("FE-2", "⊿P Flow", "0")}));
+    const std::vector<ReadSheet> sheets = exportAndRead();
+    ASSERT_EQ(sheets.size(), 8u);
+    EXPECT_EQ(sheets[0].cell(2, 1).value.toString(), QStringLiteral("FE-1"));
+    EXPECT_EQ(sheets[0].cell(3, 1).value.toString(), QStringLiteral("FE-2"));
+    EXPECT_EQ(window->tagCount(), 2);
+
+    ASSERT_TRUE(QFile::remove(path));
+    messages.clear();
+    window->cmdExchangeStart->click();
+    EXPECT_EQ(opened.size(), 2);
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].title, QStringLiteral("ORVEL-Data FileRead"));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.xlsx")}).size(), 2);
+    EXPECT_EQ(window->tagCount(), 2);
+    EXPECT_TRUE(window->cmdExchangeStart->isEnabled());
+    EXPECT_TRUE(window->cmdEnd->isEnabled());
+}
+
 TEST_F(ConverterWindow, AnEmptyFileGivesEightTitledSheets)
 {
     choose(writeProject(QStringLiteral("空.orv"), QByteArray()));
