@@ -23,3 +23,13 @@ QString DocumentsOrHomeFolder()
     return DocumentsOrHomeFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                                  QDir::homePath());
 }
+
+QString FileDialogFolder(const QString &currentFile)
+{
+    if (!currentFile.isEmpty()) {
+        const QFileInfo folder(QFileInfo(currentFile).absolutePath());
+        if (folder.isDir())
+            return folder.absoluteFilePath();
+    }
+    return DocumentsOrHomeFolder();
+}

@@ -16,3 +16,9 @@ QString ProgramFilePath(const QString &fileName);
 QString DocumentsOrHomeFolder(const QString &documentsFolder, const QString &homeFolder);
 // The same for the user's own documents and home folders.
 QString DocumentsOrHomeFolder();
+
+// The folder a file dialog for one kind of file (project, duct list) opens
+// in: that of the current file of that kind while it has one and its folder
+// is still there, else DocumentsOrHomeFolder(); never the folder the program
+// happened to be started from.
+QString FileDialogFolder(const QString &currentFile);

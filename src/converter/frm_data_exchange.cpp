@@ -1,5 +1,6 @@
 #include "converter/frm_data_exchange.h"
 
+#include "common/app_paths.h"
 #include "common/message_box.h"
 #include "converter/converter_project.h"
 #include "shell/project_file.h"
@@ -70,7 +71,7 @@ frmDataExchange::frmDataExchange(ConverterTables tables, QWidget *parent)
     setObjectName(QStringLiteral("frmDataExchange"));
     setWindowTitle(QStringLiteral("ORVEL to EXCEL　ファイル変換"));
     m_pickFile = [this]() -> std::optional<QString> {
-        const QString path = QFileDialog::getOpenFileName(this, QString(), QFileInfo(m_projectFile).absolutePath(),
+        const QString path = QFileDialog::getOpenFileName(this, QString(), FileDialogFolder(m_projectFile),
                                                           kProjectFileFilter.toString());
         return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
     };

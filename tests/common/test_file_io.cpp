@@ -4,6 +4,7 @@
 #include "common/app_paths.h"
 #include "common/file_io.h"
 #include "support/failing_writes.h"
+#include "support/temporary_home.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,6 +90,23 @@ TEST(FileIo, NewFilesAreProposedInTheDocumentsFolderOrHome)
     EXPECT_EQ(DocumentsOrHomeFolder(QString(), home.path()), home.path());
     ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
     EXPECT_EQ(DocumentsOrHomeFolder(documents, home.path()), documents);
+}
+
+// A file dialog opens in the folder of the current file, else in the
+// documents folder, else at home: never in the folder the program happened
+// to be started from.
+TEST(FileIo, FileDialogsOpenInTheCurrentFilesFolderElseDocumentsElseHome)
+{
+    QTemporaryDir home;
+    const TemporaryHome temporaryHome(home.path());
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+    const QString plant = home.filePath(QStringLiteral("plant"));
+    ASSERT_TRUE(QDir().mkpath(plant));
+    EXPECT_EQ(FileDialogFolder(QString()), home.path());
+    ASSERT_TRUE(QDir().mkpath(documents));
+    EXPECT_EQ(FileDialogFolder(QString()), documents);
+    EXPECT_EQ(FileDialogFolder(plant + QStringLiteral("/計装.orv")), plant);
+    EXPECT_EQ(FileDialogFolder(home.filePath(QStringLiteral("gone/計装.orv"))), documents);
 }
 
 } // namespace

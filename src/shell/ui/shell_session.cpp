@@ -1,5 +1,6 @@
 #include "shell/ui/shell_session.h"
 
+#include "common/app_paths.h"
 #include "common/message_box.h"
 #include "common/number_text.h"
 #include "shell/calc_form.h"
@@ -43,11 +44,10 @@ bool cableDuctActive()
     return gCalcType == CalcType::CableDuct;
 }
 
-// The folder a file dialog opens in: that of the open file, if any.
+// The folder a file dialog opens in: that of the open file of its kind.
 QString startFolder(const QString &filter)
 {
-    const QString &file = filter == kDuctFileFilter ? gDuctFile : gProjectFile;
-    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+    return FileDialogFolder(filter == kDuctFileFilter ? gDuctFile : gProjectFile);
 }
 
 } // namespace

@@ -5,15 +5,18 @@
 
 #include "common/file_io.h"
 #include "shell/ui/frm_duct_list.h"
+#include "support/temporary_home.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -441,6 +444,46 @@ TEST_F(TagListWindowTest, StoredTagsSurviveSaveRestartAndOpen)
     EXPECT_EQ(orifice->txtTagNo->text(), QStringLiteral("FE-101"));
     EXPECT_EQ(orifice->txt用途->text(), QStringLiteral("原料ガス"));
     EXPECT_EQ(orifice->txtValue->text(), QStringLiteral("12.5"));
+}
+
+// The program's own open dialogs of the project and the duct list start in
+// the folder of the current file of their kind, else in the documents folder,
+// else at home.
+TEST(ShellFileDialogs, StartInTheCurrentFilesFolderElseDocumentsElseHome)
+{
+    QTemporaryDir home;
+    const TemporaryHome temporaryHome(home.path());
+    const QString plant = home.filePath(QStringLiteral("plant"));
+    const QString ducts = home.filePath(QStringLiteral("ducts"));
+    ASSERT_TRUE(QDir().mkpath(plant) && QDir().mkpath(ducts));
+    ShellSession session;
+    QString startedIn;
+    QTimer answerer;
+    answerer.callOnTimeout([&startedIn] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            startedIn = dialog->directory().absolutePath();
+            dialog->reject();
+        }
+    });
+    answerer.start(10);
+    const auto openFrom = [&](const QString &projectFile, const QString &ductFile, const QString &calcType) {
+        gProjectFile = projectFile;
+        gDuctFile = ductFile;
+        gCalcType = calcType;
+        startedIn.clear();
+        session.commands().openFile();
+        return startedIn;
+    };
+    const QString cable = CalcType::CableDuct.toString();
+    EXPECT_EQ(openFrom({}, {}, {}), home.path());
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("Documents"))));
+    EXPECT_EQ(openFrom({}, ducts + QStringLiteral("/a.dct"), {}), home.filePath(QStringLiteral("Documents")));
+    EXPECT_EQ(openFrom(plant + QStringLiteral("/a.orv"), {}, {}), plant);
+    EXPECT_EQ(openFrom(plant + QStringLiteral("/a.orv"), {}, cable), home.filePath(QStringLiteral("Documents")));
+    EXPECT_EQ(openFrom(plant + QStringLiteral("/a.orv"), ducts + QStringLiteral("/a.dct"), cable), ducts);
+    gProjectFile.clear();
+    gDuctFile.clear();
+    gCalcType.clear();
 }
 
 } // namespace
