@@ -121,13 +121,25 @@ inline bool IsFrameBox(const RecordingPrintTarget::Box &box)
         && box.to == QPointF(SheetFrame::kX2, SheetFrame::y2(gLineHeight));
 }
 
-// Every text of a recorded sheet ends above the footer rule and, inside
-// the frame (the tag number stands above it), inside its right rule; every
-// line, box and picture of its body stays above the footer rule, on every
+// The clear room a printed body keeps above the footer rule: a quarter of
+// its line, so that its last line never sits on the rule.
+inline double FooterGap()
+{
+    return 0.25 * gLineHeight;
+}
+// The lowest a body may reach: the footer rule's top side less the gap.
+inline double LowestBodyPoint()
+{
+    return SheetFrame::footerRule(gLineHeight) - SheetFrame::kRuleHalfWidth - FooterGap();
+}
+
+// Every text of a recorded sheet ends a gap above the footer rule and,
+// inside the frame (the tag number stands above it), inside its right rule;
+// every line, box and picture of its body keeps the same gap, on every
 // page.
 inline void ExpectInsideTheFrame(const RecordingPrintTarget &target)
 {
-    const double bottom = SheetFrame::bodyBottom(gLineHeight);
+    const double bottom = LowestBodyPoint();
     for (const auto &t : target.texts) {
         if (t.topLeft.y() >= SheetFrame::y1(gLineHeight)) {
             EXPECT_LE(t.topLeft.x() + ShiftJis::byteLength(t.text) * t.fontSize * 10.0, SheetFrame::kInnerRight + 1e-6)
@@ -150,7 +162,7 @@ inline void ExpectInsideTheFrame(const RecordingPrintTarget &target)
 }
 
 // A sheet's longest body on one page: inside the frame, and the last text
-// (its last line) above the footer rule.
+// (its last line) a clear gap above the footer rule.
 inline void ExpectLongestBodyOnOnePage(const RecordingPrintTarget &target)
 {
     EXPECT_EQ(target.pages, 1);
