@@ -20,6 +20,17 @@ void SheetBodyPrinter::lineWithSpacer(const QString &text, int column)
 void SheetBodyPrinter::lineStart(const QString &text, int column)
 {
     m_target.tab(column);
+    continueLine(text);
+}
+
+void SheetBodyPrinter::textAt(double x, const QString &text)
+{
+    m_target.setCurrentX(x);
+    continueLine(text);
+}
+
+void SheetBodyPrinter::continueLine(const QString &text)
+{
     m_target.printOn(CutAtFrame(m_target, text));
 }
 

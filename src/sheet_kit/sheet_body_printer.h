@@ -2,8 +2,9 @@
 
 // Printing a sheet's body line by line, as every calculation sheet's print
 // procedure does: headings at one column, lines at another, an empty line,
-// the 6-point spacer between lines. A line too long for the room left is cut
-// at the frame's right rule.
+// the 6-point spacer between lines. Every text it prints is cut at the
+// frame's right rule, so a long tag, service, area or name from a record
+// never crosses it.
 
 #include <QString>
 
@@ -26,7 +27,13 @@ public:
     void lineWithSpacer(const QString &text, int column = kLineColumn);
     // The start of a line at column, which lineEnd finishes.
     void lineStart(const QString &text, int column = kLineColumn);
-    // The rest of a line begun by lineStart, ending it.
+    // A text from x (twips) on the current line, which stays open behind
+    // it.
+    void textAt(double x, const QString &text);
+    // More of a line begun by lineStart or textAt, directly behind its last
+    // text; the line stays open.
+    void continueLine(const QString &text);
+    // The rest of a line begun by lineStart or textAt, ending it.
     void lineEnd(const QString &text);
     // A section heading: the text at the heading column, then the body's
     // 11-point size and an empty line.

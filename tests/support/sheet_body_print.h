@@ -121,13 +121,25 @@ inline bool IsFrameBox(const RecordingPrintTarget::Box &box)
         && box.to == QPointF(SheetFrame::kX2, SheetFrame::y2(gLineHeight));
 }
 
-// Every text of a recorded sheet ends above the footer rule and, inside
-// the frame (the tag number stands above it), inside its right rule; every
-// line, box and picture of its body stays above the footer rule, on every
+// The clear room a printed body keeps above the footer rule: a quarter of
+// its line, so that its last line never sits on the rule.
+inline double FooterGap()
+{
+    return 0.25 * gLineHeight;
+}
+// The lowest a body may reach: the footer rule's top side less the gap.
+inline double LowestBodyPoint()
+{
+    return SheetFrame::footerRule(gLineHeight) - SheetFrame::kRuleHalfWidth - FooterGap();
+}
+
+// Every text of a recorded sheet ends a gap above the footer rule and,
+// inside the frame (the tag number stands above it), inside its right rule;
+// every line, box and picture of its body keeps the same gap, on every
 // page.
 inline void ExpectInsideTheFrame(const RecordingPrintTarget &target)
 {
-    const double bottom = SheetFrame::bodyBottom(gLineHeight);
+    const double bottom = LowestBodyPoint();
     for (const auto &t : target.texts) {
         if (t.topLeft.y() >= SheetFrame::y1(gLineHeight)) {
             EXPECT_LE(t.topLeft.x() + ShiftJis::byteLength(t.text) * t.fontSize * 10.0, SheetFrame::kInnerRight + 1e-6)
@@ -150,7 +162,7 @@ inline void ExpectInsideTheFrame(const RecordingPrintTarget &target)
 }
 
 // A sheet's longest body on one page: inside the frame, and the last text
-// (its last line) above the footer rule.
+// (its last line) a clear gap above the footer rule.
 inline void ExpectLongestBodyOnOnePage(const RecordingPrintTarget &target)
 {
     EXPECT_EQ(target.pages, 1);
@@ -163,6 +175,18 @@ inline void ExpectLongestBodyOnOnePage(const RecordingPrintTarget &target)
 inline const QString kLongService = QStringLiteral(
     "第２冷却水系統 熱交換器 E-2101A/B 入口 主配管 流量監視用（計装設計 検討中 仮）予備ライン増設計画 第三期工事分 追加検討事項");
 
+// A printed line that ends in printed, the start of text: no more of text
+// would have fitted up to the frame's right rule.
+inline void ExpectEndsAtTheFrame(const RecordingPrintTarget::Text &line, const QString &printed, const QString &text)
+{
+    EXPECT_TRUE(text.startsWith(printed)) << line.text.toStdString();
+    ASSERT_LT(printed.size(), text.size()) << line.text.toStdString();
+    const double byteWidth = line.fontSize * 10.0;
+    EXPECT_LE(line.topLeft.x() + ShiftJis::byteLength(line.text) * byteWidth, SheetFrame::kInnerRight);
+    const QString oneMore = line.text + text.at(printed.size());
+    EXPECT_GT(line.topLeft.x() + ShiftJis::byteLength(oneMore) * byteWidth, SheetFrame::kInnerRight);
+}
+
 // The line that starts with label holds as much of text as fits up to the
 // frame's right rule, and not one character more: a long text is cut at the
 // frame, the rest of the line as laid out.
@@ -173,11 +197,18 @@ inline void ExpectCutAtTheFrame(const RecordingPrintTarget &target, const QStrin
         if (t.text.startsWith(label))
             line = &t;
     ASSERT_NE(line, nullptr) << label.toStdString();
-    const QString printed = line->text.mid(label.size()).trimmed();
-    EXPECT_TRUE(text.startsWith(printed)) << line->text.toStdString();
-    ASSERT_LT(printed.size(), text.size()) << line->text.toStdString();
-    const double byteWidth = line->fontSize * 10.0;
-    EXPECT_LE(line->topLeft.x() + ShiftJis::byteLength(line->text) * byteWidth, SheetFrame::kInnerRight);
-    const QString oneMore = line->text + text.at(printed.size());
-    EXPECT_GT(line->topLeft.x() + ShiftJis::byteLength(oneMore) * byteWidth, SheetFrame::kInnerRight);
+    ExpectEndsAtTheFrame(*line, line->text.mid(label.size()).trimmed(), text);
+}
+
+// The same for a text the body places on its own, by position: the
+// longest start of text printed inside the frame is all of it that fits.
+inline void ExpectPlacedTextCutAtTheFrame(const RecordingPrintTarget &target, const QString &text)
+{
+    const RecordingPrintTarget::Text *placed = nullptr;
+    for (const auto &t : target.texts)
+        if (t.topLeft.y() >= SheetFrame::y1(gLineHeight) && !t.text.isEmpty() && text.startsWith(t.text)
+            && (!placed || t.text.size() > placed->text.size()))
+            placed = &t;
+    ASSERT_NE(placed, nullptr) << text.toStdString();
+    ExpectEndsAtTheFrame(*placed, placed->text, text);
 }

@@ -17,21 +17,17 @@ namespace {
 constexpr double kWorkerLoad = 75.0; // kg
 
 // Places texts on the body by millimetres from the left edge and moves down
-// by millimetres.
+// by millimetres. Every text is cut at the frame, as on the other sheets.
 class BodyLayout
 {
 public:
-    explicit BodyLayout(PrintTarget &target) : m_target(target) {}
+    explicit BodyLayout(PrintTarget &target) : m_target(target), m_body(target) {}
 
     void down(double mm) { m_target.setCurrentY(m_target.currentY() + mm * kTwipsPerMm); }
     double y() const { return m_target.currentY(); }
 
     // A text at x mm, on the current line.
-    void at(double xMm, const QString &text)
-    {
-        m_target.setCurrentX(xMm * kTwipsPerMm);
-        m_target.printOn(text);
-    }
+    void at(double xMm, const QString &text) { m_body.textAt(xMm * kTwipsPerMm, text); }
 
     // A value right-aligned in a field of n characters starting at x mm, as
     // a text padded with blanks to n characters. A longer text is printed
@@ -42,8 +38,7 @@ public:
         double x = xMm * kTwipsPerMm;
         if (text.size() > n)
             x -= m_target.textWidth(text.left(text.size() - n));
-        m_target.setCurrentX(x);
-        m_target.printOn(FillBlanks(n, text) + text);
+        m_body.textAt(x, FillBlanks(n, text) + text);
     }
     // The same in a column of the table between the rules at left and right
     // mm: a longer value reaches left only as far as the column's rule, and
@@ -59,7 +54,9 @@ public:
         place(LeftAlignedInColumn(m_target, xMm * kTwipsPerMm, text, rightMm * kTwipsPerMm));
     }
     // Continues the line directly after the last text.
-    void then(const QString &text) { m_target.printOn(text); }
+    void then(const QString &text) { m_body.continueLine(text); }
+    // Continues the line directly after the last text and ends it.
+    void thenLineEnd(const QString &text) { m_body.lineEnd(text); }
 
     void line(double x1Mm, double y1, double x2Mm, double y2)
     {
@@ -68,13 +65,10 @@ public:
     void vertical(double xMm, double top, double bottom) { line(xMm, top, xMm, bottom); }
 
 private:
-    void place(const PlacedText &placed)
-    {
-        m_target.setCurrentX(placed.x);
-        m_target.printOn(placed.text);
-    }
+    void place(const PlacedText &placed) { m_body.textAt(placed.x, placed.text); }
 
     PrintTarget &m_target;
+    SheetBodyPrinter m_body;
 };
 
 // The rules of the cable table (mm): the box's sides and the columns
@@ -165,7 +159,7 @@ void FrmCable::PrintCableList(PrintTarget &target) const
     body.down(10);
     body.at(25, QStringLiteral("ケーブルダクト"));
     if (m_work.mDuctClass == DuctClass::Separate)
-        target.print(QStringLiteral("（セパレート型)"));
+        body.thenLineEnd(QStringLiteral("（セパレート型)"));
     body.down(5);
     body.at(41, QStringLiteral("ダクト寸法"));
     const std::pair<const char16_t *, const QLineEdit *> dimensions[] = {
@@ -192,7 +186,7 @@ void FrmCable::PrintCableList(PrintTarget &target) const
         body.at(41, QString::fromUtf16(result.caption));
         body.field(80, 10, result.value);
         if (&result == &results[std::size(results) - 1])
-            target.print(QString::fromUtf16(result.unit));
+            body.thenLineEnd(QString::fromUtf16(result.unit));
         else
             body.then(QString::fromUtf16(result.unit));
     }

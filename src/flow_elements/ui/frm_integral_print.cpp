@@ -82,14 +82,13 @@ void FrmIntegral::PrintIntegral(PrintTarget &target) const
     body.spacer(kHeadingSpacer);
     for (int i = 0; i < kIntegralOrificeRows; ++i) {
         const auto at = std::size_t(i);
-        target.tab(kTableColumn);
-        target.printOn(lblInteType[at]->text());
+        body.lineStart(lblInteType[at]->text(), kTableColumn);
         target.nextZone();
-        target.printOn(lblInteDia[at]->text());
+        body.continueLine(lblInteDia[at]->text());
         target.nextZone();
-        target.printOn(lblDPkPa[at]->text());
+        body.continueLine(lblDPkPa[at]->text());
         target.nextZone();
-        target.print(lblDPmm[at]->text());
+        body.lineEnd(lblDPmm[at]->text());
         body.spacer(kRowSpacer);
     }
 

@@ -3,6 +3,7 @@
 #include "common/calc_error.h"
 #include "common/message_box.h"
 #include "properties/reference_tables.h"
+#include "sheet_kit/sheet_body_printer.h"
 #include "shell/shell_state.h"
 #include "shell/ui/print_pipeline.h"
 #include "shell/ui/print_target.h"
@@ -272,17 +273,18 @@ void frmPropertyEstimation::PrintReport(PrintTarget &target) const
     target.setFontUnderline(false);
     target.setCurrentY(7.0 * gLineHeight + SheetFrame::kBodyTop);
 
+    SheetBodyPrinter body(target);
     auto heading = [&](const QString &text) {
         target.setFontSize(12.0 * scale);
-        target.tab(kPrintHeadingColumn);
-        target.print(text);
+        body.line(text, kPrintHeadingColumn);
         target.setFontSize(11.0 * scale);
     };
+    // A label and its value, which (a registered fluid's name among them)
+    // is cut at the frame.
     auto row = [&](const QString &label, const QString &value) {
-        target.tab(kPrintLabelColumn);
-        target.printOn(label);
+        body.lineStart(label, kPrintLabelColumn);
         target.setCurrentX(kPrintValueX);
-        target.print(value);
+        body.lineEnd(value);
     };
 
     heading(QStringLiteral("入 力 デ ー タ"));

@@ -68,8 +68,14 @@ inline constexpr double kInnerRight = kX2 - kRuleHalfWidth;
 inline double y1(double lineHeight) { return 2 * lineHeight + 113.4; }
 inline double y2(double lineHeight) { return y1(lineHeight) + kHeight; }
 inline double footerRule(double lineHeight) { return y2(lineHeight) - 3 * lineHeight; }
-// The top side of the footer rule: no line of a body reaches below it.
-inline double bodyBottom(double lineHeight) { return footerRule(lineHeight) - kRuleHalfWidth; }
+// The clear room a body keeps above the footer rule, in lines of the body:
+// its last line never sits on the rule, however tightly the body is set.
+inline constexpr double kFooterGapLines = 0.25;
+// The lowest that a body reaches: the footer rule's top side less the gap.
+inline double bodyBottom(double lineHeight)
+{
+    return footerRule(lineHeight) - kRuleHalfWidth - kFooterGapLines * lineHeight;
+}
 // The first line below the heading band, where every body's lines begin
 // after its title and where a body continued on a further page goes on.
 inline double bodyLinesTop(double lineHeight) { return kBodyTop + 7 * lineHeight; }
@@ -101,12 +107,12 @@ void SetA4Portrait(QPrinter &printer);
 PrinterMetrics MeasurePrinterMetrics(QPaintDevice &printer);
 
 // Prints one sheet on target: the frame, then the body at the body start.
-// A body that would reach below the footer rule has its spacer lines
-// tightened, down to half their size, just enough to end above it; a body
-// longer still goes on at the top of a further page with the same frame
-// (on a target of one page it runs on). With no calcType: the message
-// "印刷対象がありません。" and false. Failures inside the body propagate to
-// the caller.
+// A body that would come closer to the footer rule than its gap has its
+// spacer lines tightened, down to half their size, just enough to keep the
+// gap; a body longer still goes on at the top of a further page with the
+// same frame, each page keeping the gap (on a target of one page it runs
+// on). With no calcType: the message "印刷対象がありません。" and false.
+// Failures inside the body propagate to the caller.
 bool PrintSheet(PrintTarget &target, const PrintJob &job, const PrinterMetrics &metrics);
 // The same with the metrics measured on AppPrinter().
 bool PrintSheet(PrintTarget &target, const PrintJob &job);

@@ -71,5 +71,5 @@ void FrmTE::printTC(PrintTarget &target) const
               kTableColumn);
     target.setFontUnderline(false);
     body.spacer(10);
-    target.print(RightAligned(txtEMF->text(), 37) + RightAligned(lblTemp->text(), 28));
+    body.lineEnd(RightAligned(txtEMF->text(), 37) + RightAligned(lblTemp->text(), 28));
 }

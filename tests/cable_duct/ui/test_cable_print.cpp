@@ -228,9 +228,30 @@ TEST_F(CablePrintTest, TheWidestValuesStayInTheirColumns)
     EXPECT_EQ(sheet->lblTotalArea[0]->text(), QStringLiteral("615,752,177"));
 }
 
+// An area of 58 characters, longer than its room from 90 mm to the frame.
+const QString kLongArea = QStringLiteral("AREA-2 INSTRUMENT RACK NORTH SIDE BETWEEN COLUMN 12 AND 14");
+
+TEST_F(CablePrintTest, ALongAreaIsCutAtTheFrame)
+{
+    calculateControlCables();
+    sheet->txtTagNo->setText(kLongArea);
+    const RecordingPrintTarget target =
+        RecordSheet(kCableDuctType, sheet->tagNo(), [this](PrintTarget &target) { sheet->printSheet(target); });
+    // From 90 mm there is room for 53 half-width characters (5830 twips)
+    // up to the right rule's inner side at 10933.5.
+    expectAt(target, kLongArea.left(53), 90 * kMm, 7 * kLine + 5 * kMm);
+    ExpectPlacedTextCutAtTheFrame(target, kLongArea);
+    ExpectInsideTheFrame(target);
+    EXPECT_EQ(sheet->txtTagNo->text(), kLongArea);
+
+    PrintSheetToPdf(QStringLiteral("cable_duct_long_area_sheet"), kCableDuctType, sheet->tagNo(),
+                    [this](PrintTarget &target) { sheet->printSheet(target); });
+}
+
 TEST_F(CablePrintTest, TheLongestBodyEndsAboveTheFooter)
 {
     // Twenty rows and a separate-type duct, whose block stands a line lower.
+    sheet->txtTagNo->setText(kLongArea);
     sheet->txtSpan->setText(QStringLiteral("3"));
     for (int row = 0; row < kCableRowCount; ++row)
         setRow(row, QStringLiteral("KX-G(VV)"), QStringLiteral("20P"), QStringLiteral("1.3"), QStringLiteral("41.2"),

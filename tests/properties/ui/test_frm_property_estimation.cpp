@@ -11,6 +11,7 @@
 #include "shell/ui/frm_preview.h"
 #include "shell/ui/print_pipeline.h"
 #include "support/recording_print_target.h"
+#include "support/sheet_body_print.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -206,9 +207,8 @@ struct PrintedText {
     double size;
 };
 
-// The body as the print pipeline draws it, frame texts left out: everything
-// from the heading "【...】" to the last row.
-std::vector<PrintedText> PrintedBody(frmPropertyEstimation &sheet)
+// The sheet as the print pipeline draws it.
+RecordingPrintTarget PrintedSheet(frmPropertyEstimation &sheet)
 {
     RecordingPrintTarget target;
     PrintJob job;
@@ -221,6 +221,14 @@ std::vector<PrintedText> PrintedBody(frmPropertyEstimation &sheet)
     job.printBody = [&form](PrintTarget &t) { form.printSheet(t); };
     gPrintScale = 1.0f;
     EXPECT_TRUE(PrintSheet(target, job, PrinterMetrics{220, 110}));
+    return target;
+}
+
+// The body as the print pipeline draws it, frame texts left out: everything
+// from the heading "【...】" to the last row.
+std::vector<PrintedText> PrintedBody(frmPropertyEstimation &sheet)
+{
+    const RecordingPrintTarget target = PrintedSheet(sheet);
     std::vector<PrintedText> body;
     bool inBody = false;
     for (const RecordingPrintTarget::Text &t : target.texts) {
@@ -267,6 +275,18 @@ TEST_F(PropertySheetWindow, PrintoutWithoutEstimation)
         EXPECT_DOUBLE_EQ(body[i].y, expected[i].y) << body[i].text.toStdString();
         EXPECT_DOUBLE_EQ(body[i].size, expected[i].size) << body[i].text.toStdString();
     }
+}
+
+TEST_F(PropertySheetWindow, ALongFluidNameIsCutAtTheFrame)
+{
+    // A registered name of 30 full-width characters: from 135 mm there is
+    // room for 14.
+    const QString name = QStringLiteral("トリクロロエチレン・テトラクロロエチレン混合液（回収系統Ａ）");
+    sheet->lbl流体名->setText(name);
+    const RecordingPrintTarget target = PrintedSheet(*sheet);
+    ExpectPlacedTextCutAtTheFrame(target, name);
+    ExpectInsideTheFrame(target);
+    EXPECT_EQ(sheet->lbl流体名->text(), name);
 }
 
 TEST_F(PropertySheetWindow, PrintoutShowsTheWindowAsItIs)

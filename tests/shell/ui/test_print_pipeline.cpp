@@ -47,16 +47,16 @@ PrintJob TestJob(const QString &calcType, BodyProbe *probe)
 }
 
 // A body in the manner of the sheets: an underlined title, then lines
-// numbered from 1 at column 18, each followed by a 6-point spacer (340 twips
-// a line at 11 pt); the last line bold.
-PrintJob LinesJob(int count)
+// numbered from 1 at column 18, each followed by a spacer of spacerSize
+// points (6 points: 340 twips a line at 11 pt); the last line bold.
+PrintJob LinesJob(int count, double spacerSize = 6)
 {
     PrintJob job;
     job.calcType = QStringLiteral("TW");
     job.tagNo = QStringLiteral("TW-101");
     job.issuerName = kIssuer40;
     job.date = QDate(2026, 12, 14);
-    job.printBody = [count](PrintTarget &target) {
+    job.printBody = [count, spacerSize](PrintTarget &target) {
         target.setFontUnderline(true);
         target.print(QStringLiteral("ＴＩＴＬＥ"));
         target.setFontUnderline(false);
@@ -65,7 +65,7 @@ PrintJob LinesJob(int count)
             target.setFontBold(k == count);
             target.tab(18);
             target.print(QStringLiteral("Line %1").arg(k));
-            PrintSpacer(target, 6);
+            PrintSpacer(target, spacerSize);
         }
     };
     return job;
@@ -81,7 +81,8 @@ std::vector<RecordingPrintTarget::Text> BodyLines(const RecordingPrintTarget &ta
     return lines;
 }
 
-constexpr double kBodyBottom = kY2 - 3 * kLine - 4 * 1440.0 / 600.0; // the footer rule's top side
+constexpr double kRuleTop = kY2 - 3 * kLine - 4 * 1440.0 / 600.0; // the footer rule's top side: 15192.8
+constexpr double kBodyBottom = kRuleTop - kLine / 4;                  // a quarter line above it: 15137.8
 
 class PrintFrameTest : public ::testing::Test
 {
@@ -264,10 +265,11 @@ TEST_F(PrintFrameTest, ABodyThatFitsKeepsItsSpacing)
     EXPECT_DOUBLE_EQ(target.spacerScale(), 1.0);
 }
 
-TEST_F(PrintFrameTest, ABodyAlittleTooLongHasItsSpacersTightenedToEndAboveTheFooter)
+TEST_F(PrintFrameTest, ABodyAlittleTooLongHasItsSpacersTightenedToEndAGapAboveTheFooter)
 {
     // 40 lines would end at 15303.5, 110.7 twips below the footer rule's top
-    // side (15192.8): the 39 spacers give up that much between them.
+    // side and 165.7 below the quarter line kept clear above it: the 39
+    // spacers give up that much between them.
     ASSERT_TRUE(PrintSheet(target, LinesJob(40), kMetrics));
     const auto lines = BodyLines(target);
     ASSERT_EQ(lines.size(), 40u);
@@ -332,6 +334,20 @@ TEST_F(PrintFrameTest, ABodyTooLongForOnePageGoesOnUnderTheSameFrame)
     }
     const auto *issuer = target.findText(kIssuer40);
     EXPECT_DOUBLE_EQ(issuer->fontSize, 14.0);
+}
+
+TEST_F(PrintFrameTest, ALineThatWouldEndInTheGapGoesOnTheNextPage)
+{
+    // Lines 320 twips apart: line 42 would end at 15163.5, under the footer
+    // rule's top side but inside the quarter line kept clear above it.
+    ASSERT_TRUE(PrintSheet(target, LinesJob(90, 5), kMetrics));
+    const auto lines = BodyLines(target);
+    ASSERT_EQ(lines.size(), 90u);
+    ASSERT_GE(target.pages, 2);
+    EXPECT_EQ(lines[40].page, 0);
+    EXPECT_DOUBLE_EQ(lines[40].topLeft.y() + kLine, 14843.5);
+    EXPECT_EQ(lines[41].page, 1);
+    EXPECT_DOUBLE_EQ(lines[41].topLeft.y(), 283.5 + 7 * kLine);
 }
 
 TEST_F(PrintFrameTest, OnATargetOfOnePageALongBodyRunsOn)

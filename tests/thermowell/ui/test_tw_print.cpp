@@ -295,10 +295,10 @@ TEST_F(ThermowellPrint, TheLongestBodyEndsAboveTheFooter)
     EXPECT_TRUE(body.contains(kHalfWithin));
     EXPECT_EQ(body.last(), QStringLiteral("を行ってください｡ "));
     // At the layout's full spacing the last line would cross the footer rule.
-    EXPECT_GT(asLaidOut.texts.back().topLeft.y() + 220.0, SheetFrame::bodyBottom(gLineHeight));
+    EXPECT_GT(asLaidOut.texts.back().topLeft.y() + 220.0, SheetFrame::footerRule(gLineHeight));
 
     // The sheet prints it on its one page, the same lines in the same places
-    // across, ending above the footer rule.
+    // across, ending a clear gap above the footer rule.
     const RecordingPrintTarget printed =
         RecordSheet(kThermowellType, sheet->txtTagNo->text(), [this](PrintTarget &target) { sheet->PrintTW(target); });
     ExpectLongestBodyOnOnePage(printed);
