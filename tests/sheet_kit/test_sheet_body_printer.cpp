@@ -9,11 +9,12 @@
 
 namespace {
 
-// Half-width characters of 11 pt that fit between a column and the frame's
-// right rule in the recording target's font model (110 twips each).
+// Half-width characters of 11 pt that fit between a column and the end of a
+// cut text, a millimetre before the frame's right rule, in the recording
+// target's font model (110 twips each).
 int RoomAt(int column)
 {
-    return int((SheetFrame::kInnerRight - (column - 1) * 110.0) / 110.0);
+    return int((SheetFrame::kTextRight - (column - 1) * 110.0) / 110.0);
 }
 
 } // namespace
@@ -43,7 +44,7 @@ TEST(SheetBodyPrinter, CutsEveryKindOfLineAtTheFrame)
     EXPECT_EQ(printed[3], QStringLiteral("8"));
     EXPECT_EQ(printed[4], QString(room - 1, u'8'));
     for (const auto &t : target.texts)
-        EXPECT_LE(t.topLeft.x() + ShiftJis::byteLength(t.text) * 110.0, SheetFrame::kInnerRight) << t.text.toStdString();
+        EXPECT_LE(t.topLeft.x() + ShiftJis::byteLength(t.text) * 110.0, SheetFrame::kTextRight) << t.text.toStdString();
 }
 
 TEST(SheetBodyPrinter, ValuesInARuledColumnStayBetweenItsRules)

@@ -134,7 +134,8 @@ inline double LowestBodyPoint()
 }
 
 // Every text of a recorded sheet ends a gap above the footer rule and,
-// inside the frame (the tag number stands above it), inside its right rule;
+// inside the frame (the tag number stands above it), a millimetre clear of
+// its right rule;
 // every line, box and picture of its body keeps the same gap, on every
 // page.
 inline void ExpectInsideTheFrame(const RecordingPrintTarget &target)
@@ -142,7 +143,7 @@ inline void ExpectInsideTheFrame(const RecordingPrintTarget &target)
     const double bottom = LowestBodyPoint();
     for (const auto &t : target.texts) {
         if (t.topLeft.y() >= SheetFrame::y1(gLineHeight)) {
-            EXPECT_LE(t.topLeft.x() + ShiftJis::byteLength(t.text) * t.fontSize * 10.0, SheetFrame::kInnerRight + 1e-6)
+            EXPECT_LE(t.topLeft.x() + ShiftJis::byteLength(t.text) * t.fontSize * 10.0, SheetFrame::kTextRight + 1e-6)
                 << t.text.toStdString();
         }
         EXPECT_LE(t.topLeft.y() + t.fontSize * 20.0, bottom + 1e-6) << "page " << t.page << ": " << t.text.toStdString();
@@ -182,9 +183,9 @@ inline void ExpectEndsAtTheFrame(const RecordingPrintTarget::Text &line, const Q
     EXPECT_TRUE(text.startsWith(printed)) << line.text.toStdString();
     ASSERT_LT(printed.size(), text.size()) << line.text.toStdString();
     const double byteWidth = line.fontSize * 10.0;
-    EXPECT_LE(line.topLeft.x() + ShiftJis::byteLength(line.text) * byteWidth, SheetFrame::kInnerRight);
+    EXPECT_LE(line.topLeft.x() + ShiftJis::byteLength(line.text) * byteWidth, SheetFrame::kTextRight);
     const QString oneMore = line.text + text.at(printed.size());
-    EXPECT_GT(line.topLeft.x() + ShiftJis::byteLength(oneMore) * byteWidth, SheetFrame::kInnerRight);
+    EXPECT_GT(line.topLeft.x() + ShiftJis::byteLength(oneMore) * byteWidth, SheetFrame::kTextRight);
 }
 
 // The line that starts with label holds as much of text as fits up to the

@@ -436,7 +436,7 @@ void PrintSheetFrame(PrintTarget &target, const PrintJob &job)
 
 QString CutAtFrame(const PrintTarget &target, const QString &text)
 {
-    return CutAt(target, text, target.currentX(), SheetFrame::kInnerRight);
+    return CutAt(target, text, target.currentX(), SheetFrame::kTextRight);
 }
 
 QString CutAt(const PrintTarget &target, const QString &text, double x, double right)

@@ -64,6 +64,9 @@ inline constexpr double kRuleHalfWidth = 4 * 1440.0 / 600.0;
 // The inside of the right rule: X2 less half its width. No printed text
 // goes beyond it.
 inline constexpr double kInnerRight = kX2 - kRuleHalfWidth;
+// Where a text cut at the frame ends: a millimetre clear of the rule, so its
+// last letter never touches it.
+inline constexpr double kTextRight = kInnerRight - kTwipsPerMm;
 
 inline double y1(double lineHeight) { return 2 * lineHeight + 113.4; }
 inline double y2(double lineHeight) { return y1(lineHeight) + kHeight; }
@@ -119,8 +122,8 @@ bool PrintSheet(PrintTarget &target, const PrintJob &job);
 
 void PrintSheetFrame(PrintTarget &target, const PrintJob &job);
 // The longest start of text that, printed from the target's current position
-// in its current font, ends inside the frame's right rule; the whole text
-// when it fits. A record keeps a long text whole; its printout is cut here.
+// in its current font, ends at kTextRight, clear of the frame's right rule;
+// the whole text when it fits. A record keeps a long text whole; its printout is cut here.
 QString CutAtFrame(const PrintTarget &target, const QString &text);
 // The longest start of text that, printed from x in the target's current
 // font, ends at right at the latest; the whole text when it fits.

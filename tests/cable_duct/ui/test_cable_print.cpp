@@ -237,9 +237,10 @@ TEST_F(CablePrintTest, ALongAreaIsCutAtTheFrame)
     sheet->txtTagNo->setText(kLongArea);
     const RecordingPrintTarget target =
         RecordSheet(kCableDuctType, sheet->tagNo(), [this](PrintTarget &target) { sheet->printSheet(target); });
-    // From 90 mm there is room for 53 half-width characters (5830 twips)
-    // up to the right rule's inner side at 10933.5.
-    expectAt(target, kLongArea.left(53), 90 * kMm, 7 * kLine + 5 * kMm);
+    // From 90 mm (5103 twips) there is room for 52 half-width characters
+    // (5720 twips) up to a millimetre before the right rule's inner side at
+    // 10933.5.
+    expectAt(target, kLongArea.left(52), 90 * kMm, 7 * kLine + 5 * kMm);
     ExpectPlacedTextCutAtTheFrame(target, kLongArea);
     ExpectInsideTheFrame(target);
     EXPECT_EQ(sheet->txtTagNo->text(), kLongArea);
