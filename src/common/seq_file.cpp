@@ -7,6 +7,14 @@
 
 #include <cmath>
 
+namespace {
+
+// A text's double quote as the files hold it: the format has no escape for
+// one, so inside a text it is the right double quotation mark ” (U+201D).
+constexpr char16_t kQuoteInText = u'\u201D';
+
+} // namespace
+
 void SeqWriter::write(std::initializer_list<SeqValue> values, LineEnd end)
 {
     bool first = true;
@@ -22,7 +30,7 @@ void SeqWriter::write(std::initializer_list<SeqValue> values, LineEnd end)
             if (text->contains(u'"'))
                 for (qsizetype i = start; i < m_pending.size(); ++i)
                     if (m_pending.at(i) == u'"')
-                        m_pending[i] = QChar(0x201D);
+                        m_pending[i] = QChar(kQuoteInText);
             m_pending.append(u'"');
         } else {
             m_pending.append(valueText(value));
@@ -50,7 +58,7 @@ QString SeqWriter::valueText(const SeqValue &value)
         QString operator()(const QString &text) const
         {
             QString safe = text;
-            safe.replace(u'"', QChar(0x201D));
+            safe.replace(u'"', QChar(kQuoteInText));
             return u'"' + safe + u'"';
         }
         QString operator()(std::int16_t v) const { return QString::number(v); }
@@ -108,6 +116,10 @@ QString SeqReader::readRaw(bool *quoted)
         value = m_text.mid(start, m_pos - start);
         while (!value.isEmpty() && (value.back() == u' ' || value.back() == u'\t'))
             value.chop(1);
+        // Only a damaged file has a quote inside a bare value (a writer
+        // quotes every text); it reads as the writer writes it, so the
+        // value is saved as it reads and reads the same again.
+        value.replace(u'"', QChar(kQuoteInText));
     }
 
     // Consume the separator: a comma, or a line end (CR LF, or a lone LF or CR).

@@ -42,7 +42,9 @@ private:
 
 // Reads values in order, regardless of how they are spread over lines.
 // Reading past the last value, or a text whose closing quote is missing (a
-// file cut inside its last text), raises CalcError EndOfFile.
+// file cut inside its last text), raises CalcError EndOfFile. A value reads
+// as the writer writes it back (a '"' inside a bare value as '”'), so what a
+// damaged file reads as is saved as it reads.
 class SeqReader
 {
 public:

@@ -125,6 +125,9 @@ constexpr std::uint32_t kKnown = 0x80000000u;
 constexpr std::uint32_t kNoCode = 0x40000000u;
 constexpr std::uint32_t kLeadByte = 0x20000000u;
 
+// What a byte that begins no character decodes to: the geta mark 〓.
+constexpr char16_t kUndecodableMark = u'\u3013';
+
 // Code page 932 code of a BMP character: one byte (< 0x100) or two.
 std::uint32_t cachedEncoding(char16_t c)
 {
@@ -262,8 +265,8 @@ QString decode(const QByteArray &bytes)
             ++i;
             continue;
         }
-        // An invalid or truncated sequence: replace one byte and go on.
-        result.append(QChar::ReplacementCharacter);
+        // An invalid or truncated sequence: mark one byte and go on.
+        result.append(QChar(kUndecodableMark));
         ++i;
     }
     return result;

@@ -13,7 +13,10 @@ namespace ShiftJis {
 // bar, ‖ as ∥, the minus sign as the full-width hyphen-minus, the wave dash as
 // the full-width tilde); they read back as the look-alike.
 QByteArray encode(const QString &text);
-// A byte sequence that is not code page 932 decodes to U+FFFD.
+// A byte that begins no code page 932 character (a damaged file) decodes to
+// the geta mark 〓, the sign Japanese text puts for a character that cannot
+// be shown. The mark has a code of its own, so what a damaged file reads as
+// is written back as it reads and reads the same again.
 QString decode(const QByteArray &bytes);
 // Bytes of the encoding: 1 for ASCII and half-width katakana, 2 for the other
 // characters; a character without a code counts as 1.

@@ -85,13 +85,29 @@ QString ListPositionText(const QComboBox *list)
     return QString::number(list ? list->currentIndex() : -1);
 }
 
-void SelectStoredPosition(SheetComboBox *list, const QString &text)
+void SelectStoredPosition(SheetComboBox *list, const QString &text, EmptyPosition empty)
 {
-    if (text.isEmpty()) {
+    if (text.isEmpty() && empty == EmptyPosition::Accepted) {
         list->select(-1);
         return;
     }
     list->select(int(StoredWholeNumber(text, -1, list->count() - 1)));
+}
+
+int SelectLeadingPosition(SheetComboBox *list, const QString &text, EmptyPosition empty)
+{
+    int position = 0;
+    try {
+        position = ToInt16(LeadingNumber(text));
+    } catch (const CalcError &) {
+        throw RecordFieldError {};
+    }
+    if (!list || position < -1 || position >= list->count())
+        throw RecordFieldError {};
+    list->select(position);
+    if (text.isEmpty() && empty == EmptyPosition::Damaged)
+        throw RecordFieldReadAs {QStringLiteral("「%1」").arg(list->itemText(position))};
+    return position;
 }
 
 RecordLoad::RecordLoad(QString tagNo, std::function<QString(int field)> fieldName)
@@ -115,9 +131,10 @@ bool RecordLoad::field(int number, const QString &stored, const std::function<vo
     return false;
 }
 
-bool RecordLoad::position(int number, const QString &stored, SheetComboBox *list)
+bool RecordLoad::position(int number, const QString &stored, SheetComboBox *list, EmptyPosition empty)
 {
-    const bool loaded = field(number, stored, [list](const QString &text) { SelectStoredPosition(list, text); });
+    const bool loaded =
+        field(number, stored, [list, empty](const QString &text) { SelectStoredPosition(list, text, empty); });
     if (!loaded)
         list->select(-1);
     return loaded;

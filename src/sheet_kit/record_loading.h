@@ -64,10 +64,26 @@ long long StoredColorNumber(const QString &text);
 // false, any other true); anything else is a RecordFieldError.
 bool StoredFlag(const QString &text);
 
-// A stored list position: "" or "-1" selects none; a position the list does
-// not have, or a text that is not a whole number, is a RecordFieldError.
-// Selects it (the click handling runs unless blocked).
-void SelectStoredPosition(SheetComboBox *list, const QString &text);
+// What an empty stored list position is. A sheet stores "-1" for a list
+// without an entry, never an empty text: where the sheet needs an entry, an
+// empty position is a damaged field. A list that may be left without one
+// (nothing chosen yet, a text typed in place of an entry), or a field that
+// records of older versions leave empty, takes it as read.
+enum class EmptyPosition { Damaged, Accepted };
+
+// A stored list position: "-1" selects none, and so does "" where accepted;
+// a position the list does not have, or a text that is not a whole number,
+// is a RecordFieldError. Selects it (the click handling runs unless
+// blocked).
+void SelectStoredPosition(SheetComboBox *list, const QString &text, EmptyPosition empty = EmptyPosition::Damaged);
+// A stored list position read by its leading number, as the records of some
+// sheets are read: the number the text starts with, rounded half to even
+// (0 when it starts with none), selects that entry, -1 none. A position the
+// list does not have (or no list), and a number beyond 16 bits, are a
+// RecordFieldError. An empty text is selected as 0 too, and where it is not
+// accepted it is reported with that entry (RecordFieldReadAs). Returns the
+// position selected.
+int SelectLeadingPosition(SheetComboBox *list, const QString &text, EmptyPosition empty = EmptyPosition::Damaged);
 // The text a list's position is stored as: its current index, "-1" for none
 // (also for a list the sheet does not have, nullptr).
 QString ListPositionText(const QComboBox *list);
@@ -86,8 +102,10 @@ public:
     // loaded.
     bool field(int number, const QString &stored, const std::function<void(const QString &stored)> &load,
                const QString &instead = QString());
-    // A list selects the stored position; on failure it selects none.
-    bool position(int number, const QString &stored, SheetComboBox *list);
+    // A list selects the stored position (SelectStoredPosition); on failure
+    // it selects none.
+    bool position(int number, const QString &stored, SheetComboBox *list,
+                  EmptyPosition empty = EmptyPosition::Damaged);
     // A number box or a result caption takes the stored text; a number
     // beyond the range of a double leaves it empty instead.
     bool number(int field, const QString &stored, QLineEdit *box);

@@ -71,6 +71,32 @@ TEST(SeqReader, UnquotedAndEmptyValues)
     EXPECT_TRUE(r.atEnd());
 }
 
+TEST(SeqReader, QuoteInsideABareValueReadsAsTheWriterWritesIt)
+{
+    // Only a damaged file has one: a value that NULs before its opening
+    // quote make bare, and a text that lost its opening quote.
+    const struct {
+        QByteArray bytes;
+        QString read;
+    } cases[] = {
+        {QByteArray("\0\0\"\",\"next\"", 11), QString(2, QChar(0)) + QStringLiteral("””")},
+        {QByteArray("1/2\" pipe\",\"next\""), QStringLiteral("1/2” pipe”")},
+    };
+    for (const auto &c : cases) {
+        SeqReader r(c.bytes);
+        const QString read = r.readText();
+        EXPECT_EQ(read, c.read) << c.bytes.toStdString();
+        EXPECT_EQ(r.readText(), QStringLiteral("next"));
+        EXPECT_TRUE(r.atEnd());
+        // Saved and read again, it reads the same.
+        SeqWriter w;
+        w.write({read, QStringLiteral("next")});
+        SeqReader again(w.bytes());
+        EXPECT_EQ(again.readText(), read) << w.bytes().toStdString();
+        EXPECT_EQ(again.readText(), QStringLiteral("next"));
+    }
+}
+
 TEST(SeqReader, OpenLastLineReadsCompletelyThenEndOfFile)
 {
     SeqReader r(QByteArray("\"a\",1,"));

@@ -33,12 +33,31 @@ TEST(ShiftJis, UnencodableCharactersBecomeQuestionMarksAndCountOneByte)
     EXPECT_EQ(ShiftJis::unencodableCharacters(text), QStringLiteral("😀é"));
 }
 
-TEST(ShiftJis, InvalidBytesDecodeToReplacementCharacter)
+TEST(ShiftJis, BytesThatBeginNoCharacterReadAsTheGetaMarkAndAreSavedAsTheyRead)
 {
     // 0x87 alone at the end is a truncated double-byte character.
-    EXPECT_EQ(ShiftJis::decode(QByteArray("AB\x87")), QStringLiteral("AB\uFFFD"));
+    EXPECT_EQ(ShiftJis::decode(QByteArray("AB\x87")), QStringLiteral("AB〓"));
     // A lead byte with a byte that cannot follow it: only the lead is lost.
-    EXPECT_EQ(ShiftJis::decode(QByteArray("\x87 A\x91\xaa")), QStringLiteral("\uFFFD A測"));
+    EXPECT_EQ(ShiftJis::decode(QByteArray("\x87 A\x91\xaa")), QStringLiteral("〓 A測"));
+    // Bytes no character begins with, and NUL, which is one.
+    const QString damaged = ShiftJis::decode(QByteArray("V\xef\xea\x03\x00\xff", 6));
+    EXPECT_EQ(damaged, QStringLiteral("V〓〓\u0003") + QChar(0) + QStringLiteral("〓"));
+    // Written and read again, what a damaged text read as stays: a mark that
+    // had no code would come back as "?", and sort before the letters where
+    // the mark sorted after them.
+    EXPECT_EQ(ShiftJis::decode(ShiftJis::encode(damaged)), damaged);
+    EXPECT_TRUE(ShiftJis::canEncode(damaged));
+
+    // So for every sequence of one or two bytes.
+    const auto readsAsSaved = [](const QByteArray &bytes) {
+        const QString read = ShiftJis::decode(bytes);
+        return ShiftJis::decode(ShiftJis::encode(read)) == read;
+    };
+    for (int lead = 0; lead < 0x100; ++lead) {
+        ASSERT_TRUE(readsAsSaved(QByteArray(1, char(lead)))) << std::hex << lead;
+        for (int trail = 0; trail < 0x100; ++trail)
+            ASSERT_TRUE(readsAsSaved(QByteArray(1, char(lead)) + char(trail))) << std::hex << lead << " " << trail;
+    }
 }
 
 TEST(LeftAnsiBytes, CutsAtShiftJisByteCount)

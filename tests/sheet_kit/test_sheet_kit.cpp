@@ -173,10 +173,16 @@ TEST(RecordLoad, StoredPositionsAndNumbers)
     list.setItems({QStringLiteral("a"), QStringLiteral("b")});
     SelectStoredPosition(&list, QStringLiteral("1"));
     EXPECT_EQ(list.currentIndex(), 1);
-    SelectStoredPosition(&list, QString());
-    EXPECT_EQ(list.currentIndex(), -1);
     SelectStoredPosition(&list, QStringLiteral("-1"));
     EXPECT_EQ(list.currentIndex(), -1);
+    // An empty position is no entry in a list that may have none; in one
+    // that needs an entry it is damaged (a stored sheet holds "-1" for none).
+    list.select(1);
+    SelectStoredPosition(&list, QString(), EmptyPosition::Accepted);
+    EXPECT_EQ(list.currentIndex(), -1);
+    list.select(1);
+    EXPECT_THROW(SelectStoredPosition(&list, QString()), RecordFieldError);
+    EXPECT_EQ(list.currentIndex(), 1);
     // A position the list does not have, however far beyond an int or a
     // double it lies, is a damaged field, and the list keeps its selection.
     for (const char *damaged : {"2", "0.5", "-2", "2147483648", "-2147483649", "1E+300", "1E+309", "-1E999", "x"}) {
@@ -187,6 +193,58 @@ TEST(RecordLoad, StoredPositionsAndNumbers)
     EXPECT_EQ(StoredNumber(QString()), std::nullopt);
     EXPECT_EQ(StoredNumber(QStringLiteral("12.5")), 12.5);
     EXPECT_THROW(StoredNumber(QStringLiteral("1E+309")), RecordFieldError);
+}
+
+TEST(RecordLoad, PositionsReadByTheirLeadingNumber)
+{
+    SheetComboBox list(QStringLiteral("cbo"), SheetComboBox::Keys::Pass);
+    list.setItems({QStringLiteral("kg/h"), QStringLiteral("t/h"), QStringLiteral("m3/h")});
+    const struct {
+        const char *text;
+        EmptyPosition empty;
+        int selected;        // what the list shows afterwards
+        const char *readAs;  // "": selected without a word; nullptr: damaged
+    } cases[] = {
+        {"2", EmptyPosition::Damaged, 2, ""},
+        {"1.4", EmptyPosition::Damaged, 1, ""},
+        {"0.5", EmptyPosition::Damaged, 0, ""}, // halves to even
+        {"1.5", EmptyPosition::Damaged, 2, ""},
+        {"x", EmptyPosition::Damaged, 0, ""},
+        {"-1", EmptyPosition::Damaged, -1, ""},
+        {"", EmptyPosition::Accepted, 0, ""},
+        {"", EmptyPosition::Damaged, 0, "「kg/h」"},
+        {"3", EmptyPosition::Damaged, 1, nullptr},
+        {"-2", EmptyPosition::Damaged, 1, nullptr},
+        {"70000", EmptyPosition::Damaged, 1, nullptr},
+    };
+    for (const auto &c : cases) {
+        list.select(1);
+        const QString text = QString::fromLatin1(c.text);
+        try {
+            EXPECT_EQ(SelectLeadingPosition(&list, text, c.empty), c.selected) << c.text;
+            EXPECT_STREQ(c.readAs, "") << c.text;
+        } catch (const RecordFieldReadAs &partly) {
+            ASSERT_NE(c.readAs, nullptr) << c.text;
+            EXPECT_EQ(partly.readAs, QString::fromUtf8(c.readAs)) << c.text;
+        } catch (const RecordFieldError &) {
+            EXPECT_EQ(c.readAs, nullptr) << c.text;
+        }
+        EXPECT_EQ(list.currentIndex(), c.selected) << c.text;
+    }
+    EXPECT_THROW(SelectLeadingPosition(nullptr, QStringLiteral("0")), RecordFieldError);
+
+    // Through a record load: an empty position where the list needs an
+    // entry is named with what it was read as.
+    RecordLoad load(QStringLiteral("FE-1"), {});
+    EXPECT_FALSE(load.field(5, QString(), [&](const QString &t) { SelectLeadingPosition(&list, t); }));
+    EXPECT_EQ(list.currentIndex(), 0);
+    EXPECT_FALSE(load.position(6, QString(), &list));
+    EXPECT_EQ(list.currentIndex(), -1);
+    EXPECT_TRUE(load.position(7, QString(), &list, EmptyPosition::Accepted));
+    EXPECT_EQ(load.failureText(), QStringLiteral("タグ「FE-1」の次の項目は読み込めないため、空欄にしました。\n"
+                                                 "項目 6（）：「」\n"
+                                                 "次の項目は読み込めないため、括弧内のとおりにしました。\n"
+                                                 "項目 5（）：「」（「kg/h」として読み込み）"));
 }
 
 TEST(RecordLoad, StoredWholeNumbersAndColours)

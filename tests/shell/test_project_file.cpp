@@ -203,6 +203,37 @@ TEST_F(ProjectFileTest, HeaderFieldsSurviveAndTheVersionIsTheRunningOne)
     EXPECT_EQ(readBytes(path("h.orv")), recordLine(fields) + recordLine({{0, "A"}, {50, "CV"}}));
 }
 
+TEST_F(ProjectFileTest, DamagedFileReadsTheSameAfterASave)
+{
+    // NULs and 0xFF bytes in and between the fields of a file written by an
+    // older version: what they read as is saved as it reads.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVEL_TEST_FIXTURE_DIR "/damaged-project-nul-bytes.orv"),
+                            path("damaged.orv")));
+    QString file = path("damaged.orv");
+    ASSERT_TRUE(ReadProjectFile(file)) << messages.texts().join(u'|').toStdString();
+    ASSERT_EQ(gTagCount, 7);
+    const Array2<QString> first = gTagData;
+    // A version field with bytes that begin no character stays a current
+    // thermowell record; a NUL before a quote makes a bare value of it.
+    EXPECT_EQ(first(5, 49), QStringLiteral("V〓〓\u0003") + QChar(0) + QStringLiteral(" b") + QString(2, QChar(0))
+                                + QStringLiteral("er 4.3"));
+    EXPECT_EQ(first(5, 28), QString());
+    EXPECT_EQ(first(5, 30), QStringLiteral("x"));
+    EXPECT_EQ(first(7, 29), QString(16, QChar(0)) + QStringLiteral("””"));
+
+    gProjectFile = path("saved.orv");
+    ASSERT_TRUE(WriteProjectFile());
+    ResetTagTable();
+    file = path("saved.orv");
+    ASSERT_TRUE(ReadProjectFile(file));
+    EXPECT_TRUE(messages.requests().empty()) << messages.texts().join(u'|').toStdString();
+    ASSERT_EQ(gTagCount, 7);
+    for (int row = 0; row <= gTagCount; ++row)
+        for (int field = 0; field <= kTagLastField; ++field)
+            EXPECT_EQ(gTagData(row, field), row == 0 && field == 0 ? FileVersion() : first(row, field))
+                << "row " << row << ", field " << field;
+}
+
 TEST_F(ProjectFileTest, MoreRowsThanTheTableHoldsAreRefusedWhole)
 {
     QByteArray bytes = header(QStringLiteral("3.0.0"));

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -51,4 +52,38 @@ inline const MessageRequest *ExpectOneMessageNaming(const RecordingMessageSink &
         EXPECT_TRUE(message.text.contains(part)) << part.toStdString() << " is not named in "
                                                  << message.text.toStdString();
     return &message;
+}
+
+// A sheet's own record with one list position emptied at a time. Each
+// needed position is named on the first load, alone, and the record the
+// sheet stores after that load loads without a word; an accepted one (a
+// list the sheet may leave without an entry) loads without a word. The
+// record as stored loads without a word too. loadAndStore loads row 1 of a
+// table into a fresh sheet and returns the row that sheet stores.
+inline void ExpectEmptyPositionsNamedOnce(RecordingMessageSink &sink, const Array2<QString> &record,
+                                          const std::function<Array2<QString>(const Array2<QString> &)> &loadAndStore,
+                                          const std::function<QString(int)> &fieldName,
+                                          std::initializer_list<int> needed, std::initializer_list<int> accepted)
+{
+    sink.clear();
+    loadAndStore(record);
+    EXPECT_TRUE(sink.requests().empty()) << sink.texts().join(u'|').toStdString();
+    for (const int field : needed) {
+        Array2<QString> damaged = record;
+        damaged(1, field).clear();
+        sink.clear();
+        const Array2<QString> stored = loadAndStore(damaged);
+        ExpectOneMessageNaming(sink, {QStringLiteral("項目 %1（%2）：「」").arg(field).arg(fieldName(field))});
+        sink.clear();
+        loadAndStore(stored);
+        EXPECT_TRUE(sink.requests().empty()) << "stored after field " << field << " was named: "
+                                             << sink.texts().join(u'|').toStdString();
+    }
+    for (const int field : accepted) {
+        Array2<QString> empty = record;
+        empty(1, field).clear();
+        sink.clear();
+        loadAndStore(empty);
+        EXPECT_TRUE(sink.requests().empty()) << "field " << field << ": " << sink.texts().join(u'|').toStdString();
+    }
 }

@@ -109,7 +109,9 @@ int FrmCV::selectStoredName(SheetComboBox *list, const QString &name)
 void FrmCV::loadListChoice(RecordLoad &load, int indexField, const QString &text, const QString &index,
                            SheetComboBox *list)
 {
-    if (load.position(indexField, index, list) && list->currentIndex() < 0)
+    // A list that may have no entry: nothing chosen, or a text typed in its
+    // place.
+    if (load.position(indexField, index, list, EmptyPosition::Accepted) && list->currentIndex() < 0)
         list->setEditText(text); // a typed text
 }
 

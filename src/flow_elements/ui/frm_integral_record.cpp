@@ -132,7 +132,8 @@ void FrmIntegral::GetIntegral(const Array2<QString> &table, std::int16_t row)
         }
         txt偏差係数->setText(field(Compressibility));
         txt比熱比->setText(field(IsentropicExp));
-        load.position(OrificeIdx, field(OrificeIdx), cboOrificeNo);
+        // No orifice is chosen before a calculation.
+        load.position(OrificeIdx, field(OrificeIdx), cboOrificeNo, EmptyPosition::Accepted);
         for (int i = 0; i < kIntegralOrificeRows; ++i)
             load.field(OrificeDPmm + i, field(OrificeDPmm + i),
                        [&](const QString &stored) { grid[std::size_t(i)] = IntegralRowFromStored(stored); });

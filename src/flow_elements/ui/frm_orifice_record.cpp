@@ -1,6 +1,5 @@
 // The sheet as a DPFlowRecord: storing into a tag-table row and loading one.
 
-#include "common/calc_error.h"
 #include "common/message_box.h"
 #include "common/number_text.h"
 #include "flow_elements/dp_flow_record.h"
@@ -97,26 +96,6 @@ void FrmOrifice::GetOrifice(std::int16_t &row)
     GetOrifice(gTagData, row);
 }
 
-namespace {
-
-// A stored list position as the record keeps it: the leading number of the
-// text rounded half to even, 0 when there is none; "-1" selects nothing. A
-// position the list does not have cannot be loaded.
-void SelectLeadingPosition(SheetComboBox *list, const QString &stored)
-{
-    int position = 0;
-    try {
-        position = ToInt16(LeadingNumber(stored));
-    } catch (const CalcError &) {
-        throw RecordFieldError {};
-    }
-    if (position < -1 || position >= list->count())
-        throw RecordFieldError {};
-    list->select(position);
-}
-
-} // namespace
-
 void FrmOrifice::GetOrifice(Array2<QString> &table, std::int16_t row)
 {
     using namespace DPFlowField;
@@ -125,11 +104,18 @@ void FrmOrifice::GetOrifice(Array2<QString> &table, std::int16_t row)
     auto field = [&](int f) -> const QString & { return table(row, f); };
 
     RecordLoad load(field(TagNo), DPFlowFieldName);
-    const auto position = [&](int f, SheetComboBox *list) {
+    // A position the list does not have leaves it without an entry.
+    const auto position = [&](int f, SheetComboBox *list, EmptyPosition empty = EmptyPosition::Damaged) {
         if (!list)
             return;
-        if (!load.field(f, field(f), [list](const QString &stored) { SelectLeadingPosition(list, stored); }))
-            list->select(-1);
+        load.field(f, field(f), [list, empty](const QString &stored) {
+            try {
+                SelectLeadingPosition(list, stored, empty);
+            } catch (const RecordFieldError &) {
+                list->select(-1);
+                throw;
+            }
+        });
     };
     const auto byText = [](SheetComboBox *list, const QString &stored) { list->select(list->findExact(stored)); };
     {
@@ -158,14 +144,17 @@ void FrmOrifice::GetOrifice(Array2<QString> &table, std::int16_t row)
         if (phase == kPhaseGas) {
             txt相対湿度->setText(field(RelHumidity));
             std::optional<bool> wet = StoredBoolean(field(WetBase));
-            if (!wet) {
-                // A record without the basis: wet, as the sheet's default.
+            // A record without the basis, as older versions wrote: wet, as
+            // the sheet's default; it may hold no vapour-pressure unit either.
+            const bool olderRecord = !wet;
+            if (olderRecord) {
                 table(row, WetBase) = QStringLiteral("1");
                 wet = true;
             }
             (*wet ? optWetBase : optDryBase)->setChecked(true);
             txt飽和水蒸気圧->setText(field(VapourPressure));
-            position(VapourPressUnitIdx, cbo飽和水蒸気圧単位);
+            position(VapourPressUnitIdx, cbo飽和水蒸気圧単位,
+                     olderRecord ? EmptyPosition::Accepted : EmptyPosition::Damaged);
         }
         txt偏差係数->setText(field(Compressibility));
         txt比熱比->setText(field(IsentropicExp));

@@ -1,7 +1,6 @@
 // The sheet as a PressLossRecord: storing into a tag-table row and loading
 // one.
 
-#include "common/number_text.h"
 #include "flow_piping/press_loss_record.h"
 #include "flow_piping/ui/frm_press_loss.h"
 #include "properties/process_conditions.h"
@@ -15,9 +14,10 @@
 namespace {
 
 // A stored list position: the leading number as a 16-bit whole number
-// (halves to even); an empty text is 0, -1 is no entry. A text that starts
-// with no number, a number beyond 16 bits and a position the list does not
-// have cannot be loaded, and the list stays as it is.
+// (halves to even); an empty text is selected as 0 and named, -1 is no
+// entry. A text that starts with no number, a number beyond 16 bits and a
+// position the list does not have cannot be loaded, and the list stays as
+// it is.
 void LoadPosition(RecordLoad &load, int field, const QString &stored, SheetComboBox *list)
 {
     load.field(field, stored, [list](const QString &text) {
@@ -26,10 +26,7 @@ void LoadPosition(RecordLoad &load, int field, const QString &stored, SheetCombo
         compact.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
         if (!compact.isEmpty() && !number.match(compact).hasMatch())
             throw RecordFieldError {};
-        const int position = ToInt16(LeadingNumber(text));
-        if (position < -1 || position >= list->count())
-            throw RecordFieldError {};
-        list->select(position);
+        SelectLeadingPosition(list, text);
     }, RecordLoad::keptAsItWas());
 }
 

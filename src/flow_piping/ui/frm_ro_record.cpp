@@ -20,15 +20,7 @@ namespace {
 // whole number is selected as read and still reported.
 void SelectReadPosition(SheetComboBox *list, const QString &text)
 {
-    int position = 0;
-    try {
-        position = ToInt16(LeadingNumber(text));
-    } catch (const CalcError &) {
-        throw RecordFieldError {};
-    }
-    if (!list || position < -1 || position >= list->count())
-        throw RecordFieldError {};
-    list->select(position);
+    const int position = SelectLeadingPosition(list, text);
     try {
         StoredWholeNumber(text, position, position);
     } catch (const RecordFieldError &) {
@@ -167,7 +159,9 @@ void FrmRO::GetRO(const Array2<QString> &table, std::int16_t row)
         phase = cbo流体->currentIndex();
         gFluidPhase = std::int16_t(phase);
         text(Flow, txt流量);
-        readPosition(FlowUnitIdx, m_units.flowUnits(phase));
+        // The unit lists of a phase: none without a phase.
+        if (SheetComboBox *units = m_units.flowUnits(phase))
+            readPosition(FlowUnitIdx, units);
         text(Pressure, txt圧力);
         readPosition(PressureUnitIdx, cbo圧力単位);
         text(DiffPressure, txt差圧);
@@ -175,7 +169,8 @@ void FrmRO::GetRO(const Array2<QString> &table, std::int16_t row)
         text(Temperature, txt温度);
         readPosition(TempUnitIdx, cbo温度単位);
         text(Density, txt密度);
-        readPosition(DensityUnitIdx, m_units.densityUnits(phase));
+        if (SheetComboBox *units = m_units.densityUnits(phase))
+            readPosition(DensityUnitIdx, units);
         text(Viscosity, txt粘性係数);
         readPosition(ViscosityUnitIdx, cbo粘性係数単位);
         if (phase == kPhaseGas) {

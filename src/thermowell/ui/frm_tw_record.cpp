@@ -150,7 +150,8 @@ void FrmTW::GetTW(const Array2<QString> &table, std::int16_t row)
         if (SheetComboBox *units = flowUnitList(phase))
             load.position(FlowUnitIdx, field(FlowUnitIdx), units);
         text(txt攪拌槽内径, TankID);
-        load.position(WellMaterialIdx, field(WellMaterialIdx), cbo保護管材質);
+        // A material typed by the user has no entry of the list.
+        load.position(WellMaterialIdx, field(WellMaterialIdx), cbo保護管材質, EmptyPosition::Accepted);
         if (cbo保護管材質->currentIndex() < 0)
             cbo保護管材質->setEditText(field(WellMaterial));
         text(txt保護管密度, WellDensity);

@@ -321,6 +321,24 @@ TEST_F(CvRecordTest, DamagedFieldIsNamedOnceAndTheResultsCleared)
     EXPECT_TRUE(sink.requests().empty());
 }
 
+TEST_F(CvRecordTest, AnEmptyListPositionIsNamedOnItsFirstLoad)
+{
+    using namespace ControlValveField;
+    Array2<QString> fresh = NewTagTable();
+    std::make_unique<FrmCV>()->AddCV(fresh, 1);
+    const auto loadAndStore = [](const Array2<QString> &table) {
+        auto loaded = std::make_unique<FrmCV>();
+        loaded->GetCV(table, 1);
+        Array2<QString> again = NewTagTable();
+        loaded->AddCV(again, 1);
+        return again;
+    };
+    ExpectEmptyPositionsNamedOnce(sink, fresh, loadAndStore, ControlValveFieldName,
+                                  {PhaseIdx, FlowUnitIdx, PressureUnitIdx, DPUnitIdx, TempUnitIdx, DensityUnitIdx,
+                                   ViscosityUnitIdx, VapourPressUnitIdx, CriticalPressUnitIdx},
+                                  {CharacteristicIdx, PipeMaterialIdx}); // none chosen, or a typed text
+}
+
 TEST_F(CvRecordTest, VersionOneRecordIsConvertedAndLoads)
 {
     using namespace ControlValveField;

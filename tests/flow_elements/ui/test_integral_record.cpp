@@ -155,7 +155,8 @@ TEST_F(IntegralRecord, StoredResultsComeBackWithoutACalculation)
 {
     Array2<QString> table = NewTagTable();
     using namespace IntegralField;
-    SetFields(table, 1, {{TagNo, u"FE-204"}, {ModelIdx, u"0"}, {PhaseIdx, u"0"}});
+    SetFields(table, 1, {{TagNo, u"FE-204"}, {ModelIdx, u"0"}, {PhaseIdx, u"0"}, {FlowUnitIdx, u"0"},
+              {TempUnitIdx, u"0"}, {DensityUnitIdx, u"0"}, {ViscosityUnitIdx, u"0"}});
     // The normal flow above the scale flow: no calculation, no message.
     SetFields(table, 1, {{ScaleFlow, u"40"}, {NormalFlow, u"60"}, {Pressure, u"5"}, {PressureUnitIdx, u"2"},
               {OrificeDPmm + 2, u"12095"}, {OrificeDPmm + 3, u"差圧過大"}, {OrificeIdx, u"2"}, {DPmmH2O, u"12,095"},
@@ -207,6 +208,24 @@ TEST_F(IntegralRecord, LiquidRecordLeavesTheHumidityBoxesEmpty)
     EXPECT_FALSE(sheet->txt相対湿度->isEnabled());
     EXPECT_FALSE(sheet->txt飽和水蒸気圧->isEnabled());
     EXPECT_EQ(gRelHumidity, 0.0f);
+}
+
+TEST_F(IntegralRecord, AnEmptyListPositionIsNamedOnItsFirstLoad)
+{
+    using namespace IntegralField;
+    Array2<QString> fresh = NewTagTable();
+    std::make_unique<FrmIntegral>()->addIntegral(fresh, 1);
+    const auto loadAndStore = [](const Array2<QString> &table) {
+        auto loaded = std::make_unique<FrmIntegral>();
+        loaded->GetIntegral(table, 1);
+        Array2<QString> again = NewTagTable();
+        loaded->addIntegral(again, 1);
+        return again;
+    };
+    ExpectEmptyPositionsNamedOnce(sink, fresh, loadAndStore, IntegralFieldName,
+                                  {ModelIdx, PhaseIdx, FlowUnitIdx, PressureUnitIdx, TempUnitIdx, DensityUnitIdx,
+                                   ViscosityUnitIdx},
+                                  {OrificeIdx}); // none chosen before a calculation
 }
 
 TEST_F(IntegralRecord, DamagedIndexFieldNamesItself)

@@ -220,11 +220,51 @@ TEST_F(OrificeRecord, DamagedFieldsAreLeftEmptyAndNamedInOneMessage)
     EXPECT_EQ(gFluidPhase, kPhaseGas);
 }
 
+TEST_F(OrificeRecord, AnEmptyListPositionIsNamedOnItsFirstLoad)
+{
+    using namespace DPFlowField;
+    auto freshRecord = [](int phase) {
+        auto fresh = std::make_unique<FrmOrifice>();
+        fresh->cbo流体->select(phase);
+        Array2<QString> table = NewTagTable();
+        fresh->addOrifice(table, 1);
+        return table;
+    };
+    const auto loadAndStore = [](const Array2<QString> &table) {
+        auto loaded = std::make_unique<FrmOrifice>();
+        Array2<QString> loading = table;
+        loaded->GetOrifice(loading, 1);
+        Array2<QString> again = NewTagTable();
+        loaded->addOrifice(again, 1);
+        return again;
+    };
+    // Read as the first entry, as the record was always read, and named.
+    ExpectEmptyPositionsNamedOnce(sink, freshRecord(kPhaseLiquid), loadAndStore, DPFlowFieldName,
+                                  {ElementTypeIdx, PhaseIdx, FlowUnitIdx, PressureUnitIdx, TempUnitIdx, DensityUnitIdx,
+                                   ViscosityUnitIdx, DPUnitIdx},
+                                  {});
+    ExpectEmptyPositionsNamedOnce(sink, freshRecord(kPhaseGas), loadAndStore, DPFlowFieldName, {VapourPressUnitIdx},
+                                  {});
+
+    // A gas record without the wet or dry basis, as older versions wrote,
+    // may hold no vapour-pressure unit either.
+    Array2<QString> older = freshRecord(kPhaseGas);
+    older(1, WetBase).clear();
+    older(1, VapourPressUnitIdx).clear();
+    sink.clear();
+    sheet->GetOrifice(older, 1);
+    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+    EXPECT_EQ(sheet->cbo飽和水蒸気圧単位->currentIndex(), 0);
+    EXPECT_TRUE(sheet->optWetBase->isChecked());
+}
+
 TEST_F(OrificeRecord, LoadingRunsNoLookUpOrMessageOfTheLists)
 {
     Array2<QString> table = NewTagTable();
     using namespace DPFlowField;
-    SetFields(table, 1, {{TagNo, u"FE-LIST"}, {ElementTypeIdx, u"0"}, {PhaseIdx, u"0"}});
+    SetFields(table, 1, {{TagNo, u"FE-LIST"}, {ElementTypeIdx, u"0"}, {PhaseIdx, u"0"}, {FlowUnitIdx, u"0"},
+              {PressureUnitIdx, u"0"}, {TempUnitIdx, u"0"}, {DensityUnitIdx, u"0"}, {ViscosityUnitIdx, u"0"},
+              {DPUnitIdx, u"0"}});
     // Texts the lists do not hold, and coefficients of the record's own.
     SetFields(table, 1, {{BoreMaterial, u"未登録材"}, {BoreExpansion, u"16.5"},
               {NominalSize, sheet->cbo配管呼称径->itemText(10)}, {Schedule, sheet->cboSchedule->itemText(7)},

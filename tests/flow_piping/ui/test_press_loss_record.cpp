@@ -175,12 +175,15 @@ TEST_F(PressLossRecord, EmptyAndUnknownFields)
     EXPECT_EQ(loaded->cbo流体->currentIndex(), kPhaseGas);
     EXPECT_EQ(loaded->cbo流量単位G->currentIndex(), -1);
     EXPECT_TRUE(loaded->txt相対湿度->isEnabled());
+    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
 
-    // An empty phase is a liquid, whose lists take fields 4 and 10; a size
-    // the list does not hold leaves it empty and keeps the stored diameter.
+    // An empty phase reads as a liquid, and is named so (a stored sheet
+    // holds a phase); the liquid's lists take fields 4 and 10. A size the
+    // list does not hold leaves it empty and keeps the stored diameter.
     SetFields(table, 1, {{PhaseIdx, QString()}, {FlowUnitIdx, u"3"}, {DensityUnitIdx, u"1"}, {NominalSize, u"27in"},
               {Schedule, u"Sch40"}});
     loaded->GetPressLoss(table, 1);
+    ExpectOneMessageNaming(sink, {QStringLiteral("PhaseIdx"), QStringLiteral("「液体」として読み込み")});
     EXPECT_EQ(loaded->cbo流体->currentIndex(), kPhaseLiquid);
     EXPECT_EQ(loaded->cbo流量単位L->currentIndex(), 3);
     EXPECT_EQ(loaded->cbo密度単位L->currentIndex(), 1);
@@ -189,7 +192,6 @@ TEST_F(PressLossRecord, EmptyAndUnknownFields)
     EXPECT_TRUE(loaded->cbo配管呼称径->currentText().isEmpty());
     EXPECT_EQ(loaded->cboSchedule->currentText(), QStringLiteral("Sch40"));
     EXPECT_EQ(loaded->txt配管内径->text(), QStringLiteral("52.7"));
-    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
 }
 
 TEST_F(PressLossRecord, DamagedPositionsAreNamedOnceAndTheRestLoads)
@@ -220,6 +222,25 @@ TEST_F(PressLossRecord, DamagedPositionsAreNamedOnceAndTheRestLoads)
     EXPECT_EQ(loaded->cbo飽和水蒸気圧単位->currentIndex(), 2);
     EXPECT_EQ(loaded->txt圧力->text(), QStringLiteral("250"));
     EXPECT_EQ(loaded->lblPressLoss->text(), QStringLiteral("141.52"));
+}
+
+TEST_F(PressLossRecord, AnEmptyListPositionIsNamedOnItsFirstLoad)
+{
+    using namespace PressLossField;
+    Array2<QString> fresh = NewTagTable();
+    std::make_unique<FrmPressLoss>()->addPressLoss(fresh, 1);
+    const auto loadAndStore = [](const Array2<QString> &table) {
+        auto loaded = std::make_unique<FrmPressLoss>();
+        loaded->GetPressLoss(table, 1);
+        Array2<QString> again = NewTagTable();
+        loaded->addPressLoss(again, 1);
+        return again;
+    };
+    // Read as the first entry, as the record was always read, and named.
+    ExpectEmptyPositionsNamedOnce(sink, fresh, loadAndStore, PressLossFieldName,
+                                  {PhaseIdx, FlowUnitIdx, PressureUnitIdx, TempUnitIdx, DensityUnitIdx,
+                                   ViscosityUnitIdx, VapourPressUnitIdx},
+                                  {});
 }
 
 TEST_F(PressLossRecord, StoreSaveOpenAndCallBack)

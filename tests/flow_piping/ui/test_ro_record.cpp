@@ -225,6 +225,33 @@ TEST_F(RORecord, WhatTheMessageSaysWasEmptiedIsEmpty)
     }
 }
 
+TEST_F(RORecord, AnEmptyListPositionIsNamedOnItsFirstLoad)
+{
+    Array2<QString> fresh = NewTagTable();
+    std::make_unique<FrmRO>()->addRO(fresh, 1);
+    const auto loadAndStore = [](const Array2<QString> &table) {
+        auto loaded = std::make_unique<FrmRO>();
+        loaded->GetRO(table, 1);
+        Array2<QString> again = NewTagTable();
+        loaded->addRO(again, 1);
+        return again;
+    };
+    ExpectEmptyPositionsNamedOnce(sink, fresh, loadAndStore, ROFieldName,
+                                  {PhaseIdx, FlowUnitIdx, PressureUnitIdx, DPUnitIdx, TempUnitIdx, DensityUnitIdx,
+                                   ViscosityUnitIdx, YoungUnitIdx, StressUnitIdx},
+                                  {});
+
+    // Without a phase there are no flow and density units to read: the
+    // record says nothing, and neither does the one stored after it.
+    Array2<QString> noPhase = fresh;
+    noPhase(1, PhaseIdx) = QStringLiteral("-1");
+    sink.clear();
+    const Array2<QString> stored = loadAndStore(noPhase);
+    EXPECT_EQ(stored(1, PhaseIdx), QStringLiteral("-1"));
+    loadAndStore(stored);
+    EXPECT_TRUE(sink.requests().empty()) << messages().join(u'|').toStdString();
+}
+
 TEST_F(RORecord, StoredSavedOpenedAndCalledBack)
 {
     ResetTagTable();

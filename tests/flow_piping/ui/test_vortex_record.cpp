@@ -203,6 +203,23 @@ TEST_F(VortexRecord, DamagedSizeFieldsAreTheOnesNamedAndShowNoRow)
     }
 }
 
+TEST_F(VortexRecord, AnEmptyListPositionIsNamedOnItsFirstLoad)
+{
+    Array2<QString> fresh = NewTagTable();
+    std::make_unique<FrmVortex>()->addVortex(fresh, 1);
+    const auto loadAndStore = [](const Array2<QString> &table) {
+        auto loaded = std::make_unique<FrmVortex>();
+        loaded->GetVortex(table, 1);
+        Array2<QString> again = NewTagTable();
+        loaded->addVortex(again, 1);
+        return again;
+    };
+    ExpectEmptyPositionsNamedOnce(sink, fresh, loadAndStore, VortexFieldName,
+                                  {PhaseIdx, FlowUnitIdx, PressureUnitIdx, TempUnitIdx, DensityUnitIdx,
+                                   ViscosityUnitIdx, VapourPressUnitIdx, MakerIdx},
+                                  {});
+}
+
 TEST_F(VortexRecord, StoredSavedOpenedAndCalledBack)
 {
     ResetTagTable();

@@ -43,6 +43,7 @@ protected:
         SetFields(table, 1, {
             {TagNo, u"TW-101"}, {PhaseIdx, u"0"}, {PressureUnitIdx, u"0"}, {TempUnitIdx, u"0"},
             {DensityUnitIdx, u"0"}, {ViscosityUnitIdx, u"0"}, {InstallTypeIdx, u"2"}, {PipeIDOrSpeedOrVelocity, u"3"},
+            {FlowUnitIdx, u"0"},
             {WellMaterialIdx, u"-1"}, {WellMaterial, u"SUS304"}, {YoungUnitIdx, u"1"}, {AllowableStress, u"137"},
             {StressUnitIdx, u"1"}, {TipOD, u"20"}, {RootOD, u"20"}, {StressConcFactor, u"3"},
             {VortexFreq, u"18.3"}, {ThermowellField::NatFreqColor, u"0"}, {NatFreq, u"217.4"}, {Vr, u"0.47"}, {Cn, u"0.40"},

@@ -37,6 +37,7 @@ protected:
             {TagNo, QStringLiteral("TW-7")}, {PhaseIdx, QStringLiteral("0")}, {PressureUnitIdx, QStringLiteral("0")},
             {Temperature, QStringLiteral("20")}, {TempUnitIdx, QStringLiteral("0")}, {DensityUnitIdx, QStringLiteral("0")},
             {ViscosityUnitIdx, QStringLiteral("0")}, {InstallTypeIdx, QStringLiteral("2")},
+            {FlowUnitIdx, QStringLiteral("0")},
             {PipeIDOrSpeedOrVelocity, QStringLiteral("3")}, {WellMaterialIdx, QStringLiteral("-1")},
             {WellMaterial, QStringLiteral("SUS304")}, {YoungUnitIdx, QStringLiteral("1")},
             {AllowableStress, QStringLiteral("137")}, {StressUnitIdx, QStringLiteral("1")},
@@ -259,6 +260,23 @@ TEST_F(ThermowellRecord, DamagedFieldsAreNamedAndTheRestLoads)
     ExpectOneMessageNaming(sink, {QStringLiteral("PhaseIdx")});
     EXPECT_EQ(sheet->cbo密度単位L->currentIndex(), 0);
     EXPECT_EQ(sheet->txt先端外径->text(), QStringLiteral("20"));
+}
+
+TEST_F(ThermowellRecord, AnEmptyListPositionIsNamedOnItsFirstLoad)
+{
+    Array2<QString> fresh = NewTagTable();
+    std::make_unique<FrmTW>()->addTW(fresh, 1);
+    const auto loadAndStore = [](const Array2<QString> &table) {
+        auto loaded = std::make_unique<FrmTW>();
+        loaded->GetTW(table, 1);
+        Array2<QString> again = NewTagTable();
+        loaded->addTW(again, 1);
+        return again;
+    };
+    ExpectEmptyPositionsNamedOnce(sink, fresh, loadAndStore, ThermowellFieldName,
+                                  {PhaseIdx, PressureUnitIdx, TempUnitIdx, DensityUnitIdx, ViscosityUnitIdx,
+                                   InstallTypeIdx, FlowUnitIdx, YoungUnitIdx, StressUnitIdx},
+                                  {WellMaterialIdx}); // a typed material has no entry
 }
 
 TEST_F(ThermowellRecord, ANumberBeyondRangeIsEmptiedWhereItIsShown)
