@@ -16,8 +16,9 @@
 // closed at the others). A window opened with exec() runs its own event
 // loop, where a failure could not be caught around the control that opened
 // it: a timer finds such a window from inside that loop and drives it there.
-// The captions are right-clicked once as well, for the windows only the
-// right button opens.
+// Before the numbers, each caption is double-clicked and right-clicked once
+// with the case's results on view, for the windows that show the results and
+// those the right button opens.
 //
 // A failure that escapes a handler instead of being shown is collected, with
 // the control and the action that let it out (for a picker or dialog: the
@@ -38,6 +39,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -63,7 +65,13 @@ public:
         m_desk.emplace_back(window->window());
         // The window belongs to the test, which deletes it.
         window->setAttribute(Qt::WA_DeleteOnClose, false);
-        QObject::connect(&m_openedWindows, &QTimer::timeout, [this] { driveOpenedWindows(); });
+        // Inside the event loop of a window opened with exec() only: a window
+        // shown otherwise is driven after the action that opened it, so that
+        // the windows meet the actions in the same order at every run.
+        QObject::connect(&m_openedWindows, &QTimer::timeout, [this] {
+            if (QThread::currentThread()->loopLevel() > 0)
+                driveOpenedWindows();
+        });
         m_openedWindows.start(10);
     }
 
@@ -73,27 +81,17 @@ public:
     {
         m_texts = texts;
         attempt(QStringLiteral("case"), m_enterCase);
-        rightClickCaptions();
-        std::map<QPointer<QComboBox>, int> chosen;
         for (const QPointer<QComboBox> &list : controls<QComboBox>(m_window))
-            chosen[list] = list->currentIndex();
-        std::map<QPointer<QLineEdit>, QString> entered;
+            m_caseLists[list] = list->currentIndex();
         for (QLineEdit *box : boxes(m_window))
-            entered[box] = box->text();
+            m_caseBoxes[box] = box->text();
+        clickCaptionsOnTheCase();
         for (const QString &text : texts) {
-            for (const auto &[box, caseText] : entered) {
+            for (const auto &[box, caseText] : m_caseBoxes) {
                 if (!m_window || !box)
                     return m_escapes;
                 const QString where = box->objectName() + QStringLiteral("=") + text + QStringLiteral(" ");
-                attempt(where + QStringLiteral("case"), [&] {
-                    for (const auto &[list, position] : chosen)
-                        if (list)
-                            list->setCurrentIndex(position);
-                    for (const auto &[other, otherText] : entered)
-                        if (other)
-                            other->setText(otherText);
-                    m_enterCase();
-                });
+                attempt(where + QStringLiteral("case"), [&] { enterCase(); });
                 attempt(where + QStringLiteral("typed"), [&] { box->setText(text); });
                 pressButtons(m_window, where);
                 doubleClickAll(m_window, where);
@@ -210,14 +208,34 @@ private:
                         [&] { DoubleClickAsUser(label); });
     }
 
-    // Some captions open a window of their own on the right button, from
-    // the window's case: nothing the right button opens reads the boxes.
-    void rightClickCaptions()
+    // The window's case again: its lists and boxes as the case left them,
+    // then enterCase.
+    void enterCase()
     {
-        for (const QPointer<QLabel> &label : controls<QLabel>(m_window))
-            if (usable(label, m_window) && !label->objectName().isEmpty())
-                attempt(label->objectName() + QStringLiteral(" right-clicked"),
-                        [&] { QTest::mouseClick(label, Qt::RightButton); });
+        for (const auto &[list, position] : m_caseLists)
+            if (list)
+                list->setCurrentIndex(position);
+        for (const auto &[box, text] : m_caseBoxes)
+            if (box)
+                box->setText(text);
+        m_enterCase();
+    }
+
+    // Each caption with the case's results on view: some captions open a
+    // window on the results (which a number typed into a box clears), some
+    // open one on the right button.
+    void clickCaptionsOnTheCase()
+    {
+        for (const QPointer<QLabel> &label : controls<QLabel>(m_window)) {
+            if (!usable(label, m_window) || label->objectName().isEmpty())
+                continue;
+            const QString where = QStringLiteral("case ") + label->objectName();
+            attempt(where, [&] { enterCase(); });
+            if (usable(label, m_window))
+                attempt(where + QStringLiteral(" double-clicked"), [&] { DoubleClickAsUser(label); });
+            if (usable(label, m_window))
+                attempt(where + QStringLiteral(" right-clicked"), [&] { QTest::mouseClick(label, Qt::RightButton); });
+        }
     }
 
     void chooseEveryEntry(const QString &where)
@@ -386,6 +404,9 @@ private:
 
     QPointer<QWidget> m_window;
     std::function<void()> m_enterCase;
+    // The lists and boxes as the case left them.
+    std::map<QPointer<QComboBox>, int> m_caseLists;
+    std::map<QPointer<QLineEdit>, QString> m_caseBoxes;
     QStringList m_texts;
     QTimer m_openedWindows;
     QStringList m_escapes;

@@ -208,22 +208,26 @@ TEST_F(NoFailureEscapes, FlowElementSheets)
 
 TEST_F(NoFailureEscapes, ControlValveSheetAndCatalogueEditor)
 {
-    FrmCV cv;
-    // With a body size, for the flange-rating picker's bore.
-    Enter({{cv.cboMaker, 0}, {cv.cboValveModel, 1}, {cv.cbo流体, 0}, {cv.cbo流量単位L, 0}, {cv.cbo圧力単位, 2},
-           {cv.cbo差圧単位, 2}, {cv.cbo飽和蒸気圧単位, 2}, {cv.cbo臨界圧力単位, 2}, {cv.cboCharact, 0},
-           {cv.cboBodySize, 8}},
-          {{cv.txt流量, "10000"}, {cv.txt圧力, "5"}, {cv.txt差圧, "1"}, {cv.txt温度, "20"}, {cv.txt密度, "1000"},
-           {cv.txt粘性係数, "1"}, {cv.txt飽和蒸気圧, "0.0433"}, {cv.txt臨界圧力, "225.5"}, {cv.txtFL, "0.9"},
-           {cv.txtCvv, "20"}, {cv.txtRangeability, "50"}, {cv.txt弁口径, "50"}, {cv.txt上流配管外径, "50"},
-           {cv.txt下流配管外径, "50"}, {cv.txt下流配管厚, "3.9"}});
-    cv.cbo配管材質->select(0);
-    expectNoEscapes(cv, [&] {
-        if (gOutletPressureMode) // a double-click on the drop box switched it
-            cv.txt差圧_DblClick();
-        cv.cmdCv計算->click();
-        cv.cmdSizing->click();
-    });
+    // A globe valve of the first maker, and the micro-flow valves of 丁社計装
+    // and 戊社, whose sizing shows correction dialogs of their own.
+    for (const auto &[maker, model] : {std::pair {0, 1}, std::pair {3, 0}, std::pair {4, 0}}) {
+        FrmCV cv;
+        // With a body size, for the flange-rating picker's bore.
+        Enter({{cv.cboMaker, maker}, {cv.cboValveModel, model}, {cv.cbo流体, 0}, {cv.cbo流量単位L, 0},
+               {cv.cbo圧力単位, 2}, {cv.cbo差圧単位, 2}, {cv.cbo飽和蒸気圧単位, 2}, {cv.cbo臨界圧力単位, 2},
+               {cv.cboCharact, 0}, {cv.cboBodySize, 8}},
+              {{cv.txt流量, "10000"}, {cv.txt圧力, "5"}, {cv.txt差圧, "1"}, {cv.txt温度, "20"}, {cv.txt密度, "1000"},
+               {cv.txt粘性係数, "1"}, {cv.txt飽和蒸気圧, "0.0433"}, {cv.txt臨界圧力, "225.5"}, {cv.txtFL, "0.9"},
+               {cv.txtCvv, "20"}, {cv.txtRangeability, "50"}, {cv.txt弁口径, "50"}, {cv.txt上流配管外径, "50"},
+               {cv.txt下流配管外径, "50"}, {cv.txt下流配管厚, "3.9"}});
+        cv.cbo配管材質->select(0);
+        expectNoEscapes(cv, [&] {
+            if (gOutletPressureMode) // a double-click on the drop box switched it
+                cv.txt差圧_DblClick();
+            cv.cmdCv計算->click();
+            cv.cmdSizing->click();
+        });
+    }
 
     FrmEditCVspec catalogue;
     expectNoEscapes(catalogue);
