@@ -59,9 +59,9 @@ public:
     {
         // What is open already (the main window, the window under test) is
         // the user's desk, not a window opened on the way.
-        for (QWidget *open : QApplication::topLevelWidgets())
-            if (open->isVisible())
-                m_desk.emplace_back(open);
+        for (QWidget *shown : QApplication::topLevelWidgets())
+            if (shown->isVisible())
+                m_desk.emplace_back(shown);
         m_desk.emplace_back(window->window());
         // The window belongs to the test, which deletes it.
         window->setAttribute(Qt::WA_DeleteOnClose, false);
