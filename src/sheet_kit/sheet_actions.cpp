@@ -3,17 +3,14 @@
 #include "common/calc_error.h"
 #include "common/message_box.h"
 #include "common/number_text.h"
+#include "sheet_kit/handler_guard.h"
 #include "sheet_kit/sheet_controls.h"
 
 #include <QLineEdit>
 
 void RunEstimation(const std::function<void()> &estimation)
 {
-    try {
-        estimation();
-    } catch (const CalcError &error) {
-        ShowMessage(CalcFailureText(error), QString(), MessageButtons::Ok, MessageIcon::Warning);
-    }
+    RunHandler(estimation);
 }
 
 void ConnectEnterChain(QWidget *sheet, const std::function<void(QWidget *from)> &moveOn)

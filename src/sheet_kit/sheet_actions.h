@@ -10,9 +10,9 @@
 class QLineEdit;
 class QWidget;
 
-// Runs an estimation started from a box (a double-click, a label, a list): a
-// calculation failure is shown as the calculate button shows it, its text
-// and "データを見直してください。".
+// Runs an estimation started from a box (a double-click, a label, a list) as
+// RunHandler runs a handler: a failure is shown as the calculate button shows
+// it, its text and "データを見直してください。".
 void RunEstimation(const std::function<void()> &estimation);
 
 // Enter in a text box or list of the sheet (SheetTextBox, TagNoBox,

@@ -1,9 +1,10 @@
 // What every sheet shares: the list key modes, the Enter chain, estimations
-// that fail, the pipe inner-diameter look-up, record loading.
+// and handlers that fail, the pipe inner-diameter look-up, record loading.
 
 #include "common/calc_error.h"
 #include "common/message_box.h"
 #include "properties/reference_tables.h"
+#include "sheet_kit/handler_guard.h"
 #include "sheet_kit/pipe_inner_diameter.h"
 #include "sheet_kit/record_loading.h"
 #include "sheet_kit/sheet_actions.h"
@@ -12,11 +13,16 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <stdexcept>
 
 TEST(SheetComboBoxKeys, LockedAndSilentListsDiscardTypedKeys)
 {
@@ -104,6 +110,54 @@ TEST(RunEstimation, AFailureShowsItsTextAndAsksToReviewTheData)
     EXPECT_TRUE(messages.lastText().endsWith(QStringLiteral("データを見直してください。")));
     RunEstimation([] {});
     EXPECT_EQ(messages.requests().size(), 1u);
+}
+
+// Whatever fails in a connected handler is shown with the warning icon, the
+// handler's later steps do not run, and the click returns to the window.
+TEST(ConnectHandler, AFailureLeavingAHandlerIsShownAndEndsIt)
+{
+    const struct {
+        const char *kind;
+        std::function<void()> step;
+        QString shown; // empty: no message
+    } cases[] = {
+        {"calculation", [] { throw CalcError(CalcError::Kind::Overflow); },
+         CalcFailureText(CalcError(CalcError::Kind::Overflow))},
+        {"memory", [] { throw std::bad_alloc(); }, QStringLiteral("メモリが不足しています。")},
+        {"other", [] { throw std::runtime_error("broken"); }, QStringLiteral("broken")},
+        {"none", [] {}, QString()},
+    };
+    for (const auto &c : cases) {
+        RecordingMessageSink messages;
+        QPushButton button;
+        bool ended = false;
+        ConnectHandler(&button, &QPushButton::clicked, &button, [&] {
+            c.step();
+            ended = true;
+        });
+        button.click();
+        EXPECT_EQ(ended, c.shown.isEmpty()) << c.kind;
+        EXPECT_EQ(messages.texts(), c.shown.isEmpty() ? QStringList() : QStringList {c.shown}) << c.kind;
+        for (const MessageRequest &shown : messages.requests())
+            EXPECT_EQ(shown.icon, MessageIcon::Warning) << c.kind;
+    }
+
+    // A handler of the window itself.
+    struct Window : QWidget {
+        int pressed = 0;
+        void press()
+        {
+            ++pressed;
+            throw CalcError(CalcError::Kind::DivisionByZero);
+        }
+    } window;
+    RecordingMessageSink messages;
+    auto *button = new QPushButton(&window);
+    ConnectHandler(button, &QPushButton::clicked, &window, &Window::press);
+    button->click();
+    button->click();
+    EXPECT_EQ(window.pressed, 2);
+    EXPECT_EQ(messages.requests().size(), 2u);
 }
 
 // 50A: outer diameter 60.5 mm; Sch 40 wall 3.9 mm (JIS G 3454) gives 52.7 mm.

@@ -6,6 +6,7 @@
 #include "common/app_paths.h"
 #include "common/bounded_array.h"
 #include "common/message_box.h"
+#include "common/seq_file.h"
 #include "properties/reference_loading.h"
 #include "properties/reference_tables.h"
 #include "sheet_kit/sheet_controls.h"
@@ -28,20 +29,62 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
 
-// Copies the shipped data files into a temporary folder, makes it the
-// program folder and loads every reference table from it. The folder lives
-// as long as the returned object.
-inline std::unique_ptr<QTemporaryDir> LoadShippedReferenceData()
+// A value of a reference data file replaced by another text: the file's
+// name, the value's position among the file's values (0 for the first, in
+// the order the loader reads them) and the text it is replaced by.
+struct DamagedValue {
+    QString fileName;
+    int position;
+    QString text;
+};
+
+// Replaces values of a data file; the file keeps its values in their order
+// (each written as a quoted text on a line of its own, which every loader
+// reads as it reads the shipped file).
+inline void DamageDataFile(const QString &path, const std::vector<DamagedValue> &damaged)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    SeqReader reader(file.readAll());
+    file.close();
+    QStringList values;
+    while (!reader.atEnd())
+        values << reader.readText();
+    for (const DamagedValue &value : damaged) {
+        ASSERT_LT(value.position, values.size()) << value.fileName.toStdString();
+        values[value.position] = value.text;
+    }
+    SeqWriter writer;
+    for (const QString &value : values)
+        writer.writeText(value);
+    file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(writer.bytes());
+}
+
+// Copies the shipped data files into a temporary folder, with the damaged
+// values replaced, makes it the program folder and loads every reference
+// table from it. The folder lives as long as the returned object.
+inline std::unique_ptr<QTemporaryDir> LoadShippedReferenceData(const std::vector<DamagedValue> &damaged = {})
 {
     auto dir = std::make_unique<QTemporaryDir>();
     const QDir source(QStringLiteral(ORVEL_SOURCE_DATA_DIR));
-    for (const QString &name : source.entryList({QStringLiteral("*.dat")}, QDir::Files))
-        QFile::copy(source.filePath(name), QDir(dir->path()).filePath(name));
+    for (const QString &name : source.entryList({QStringLiteral("*.dat")}, QDir::Files)) {
+        const QString copy = QDir(dir->path()).filePath(name);
+        QFile::copy(source.filePath(name), copy);
+        std::vector<DamagedValue> inFile;
+        std::copy_if(damaged.cbegin(), damaged.cend(), std::back_inserter(inFile),
+                     [&](const DamagedValue &value) { return value.fileName == name; });
+        if (!inFile.empty())
+            DamageDataFile(copy, inFile);
+    }
     gAppPath = dir->path();
     RecordingMessageSink quiet;
     ResetReferenceTables();

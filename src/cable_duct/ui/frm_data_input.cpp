@@ -5,6 +5,7 @@
 #include "cable_duct/ui/catalogue_list.h"
 #include "cable_duct/ui/frm_cable.h"
 #include "common/message_box.h"
+#include "sheet_kit/handler_guard.h"
 #include "sheet_kit/sheet_actions.h"
 #include "sheet_kit/sheet_controls.h"
 #include "shell/ui/print_target.h"
@@ -119,11 +120,12 @@ void FrmDataInput::buildControls()
 
 void FrmDataInput::connectHandlers()
 {
-    connect(m_kinds, &QButtonGroup::idClicked, this, &FrmDataInput::Opt種類_Click);
+    // The catalogue's values and the row written into the sheet.
+    ConnectHandler(m_kinds, &QButtonGroup::idClicked, this, [this] { Opt種類_Click(m_kinds->checkedId()); });
     const std::array<CatalogueList *, 3> lists {cboCable, cbo芯数, cboSize};
     for (std::size_t b = 0; b < lists.size(); ++b) {
         CatalogueList *list = lists[b];
-        connect(list, &CatalogueList::chosen, this, [this, list, b] {
+        ConnectHandler(list, &CatalogueList::chosen, this, [this, list, b] {
             txtInputData[b]->setText(list->text());
             ShowCatalogueValues();
         });
@@ -132,7 +134,7 @@ void FrmDataInput::connectHandlers()
     for (int b = 0; b < 3; ++b)
         connect(txtInputData[std::size_t(b)], &QLineEdit::textChanged, this, [this, b] { txtInputData_Change(b); });
     ConnectEnterChain(this, [this](QWidget *from) { moveFocusOnEnter(from); });
-    connect(cmdOK, &QPushButton::clicked, this, &FrmDataInput::cmdOK_Click);
+    ConnectHandler(cmdOK, &QPushButton::clicked, this, &FrmDataInput::cmdOK_Click);
     connect(cmdErase, &QPushButton::clicked, this, &FrmDataInput::cmdErase_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmDataInput::cmdCancel_Click);
 }

@@ -3,6 +3,7 @@
 #include "cable_duct/duct_size_lists.h"
 #include "cable_duct/ui/cable_sheet_controls.h"
 #include "cable_duct/ui/frm_cable.h"
+#include "sheet_kit/handler_guard.h"
 #include "shell/ui/print_target.h"
 
 #include <QComboBox>
@@ -54,7 +55,8 @@ FrmSetDuctSize::FrmSetDuctSize(FrmCable &sheet, QWidget *parent)
     page->addLayout(buttons);
     page->activate();
 
-    connect(cmdOK, &QPushButton::clicked, this, &FrmSetDuctSize::cmdOK_Click);
+    // The sheet checks the duct at every size written.
+    ConnectHandler(cmdOK, &QPushButton::clicked, this, &FrmSetDuctSize::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmSetDuctSize::cmdCancel_Click);
     preselect();
 }

@@ -1,9 +1,8 @@
 #include "control_valve/ui/frm_cv_set.h"
 
-#include "common/calc_error.h"
-#include "common/message_box.h"
 #include "control_valve/ui/cv_table_target.h"
 #include "control_valve/valve_catalogue.h"
+#include "sheet_kit/handler_guard.h"
 #include "shell/ui/print_target.h"
 #include "shell/window_geometry.h"
 
@@ -46,9 +45,9 @@ FrmCvSet::FrmCvSet(QWidget *owner, CvTableTarget *target)
     layout->addWidget(cmdCvSet, 3, 0);
     layout->addWidget(cmdCancel, 3, 1);
 
-    connect(cmdCvSet, &QPushButton::clicked, this, &FrmCvSet::cmdCvSet_Click);
+    ConnectHandler(cmdCvSet, &QPushButton::clicked, this, &FrmCvSet::cmdCvSet_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmCvSet::cmdCancel_Click);
-    connect(lstCv, &QListWidget::itemDoubleClicked, this, &FrmCvSet::cmdCvSet_Click);
+    ConnectHandler(lstCv, &QListWidget::itemDoubleClicked, this, &FrmCvSet::cmdCvSet_Click);
 }
 
 void FrmCvSet::fill(int maker, int model, const QString &modelText)
@@ -86,17 +85,12 @@ void FrmCvSet::cmdCvSet_Click()
     const int row = lstCv->currentRow();
     if (row < 0 || m_maker < 0 || m_model < 0 || !m_target)
         return;
-    try {
-        const CvTableChoice choice = ChooseCvTableRow(m_maker, m_model, row);
-        m_target->setTrimSize(choice.trimSize);
-        m_target->setRatedCv(choice.ratedCv);
-        m_target->setRangeability(choice.rangeability);
-        if (choice.characteristic)
-            m_target->setCharacteristic(*choice.characteristic);
-    } catch (const CalcError &error) {
-        ShowMessage(error.message(), QString(), MessageButtons::Ok, MessageIcon::Warning);
-        return;
-    }
+    const CvTableChoice choice = ChooseCvTableRow(m_maker, m_model, row);
+    m_target->setTrimSize(choice.trimSize);
+    m_target->setRatedCv(choice.ratedCv);
+    m_target->setRangeability(choice.rangeability);
+    if (choice.characteristic)
+        m_target->setCharacteristic(*choice.characteristic);
     close();
 }
 
@@ -110,7 +104,7 @@ bool FrmCvSet::eventFilter(QObject *watched, QEvent *event)
     if (watched == lstCv && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdCvSet_Click();
+            RunHandler([this] { cmdCvSet_Click(); });
             return true;
         }
     }

@@ -1,5 +1,7 @@
 #include "properties/ui/frm_inlet_type.h"
 
+#include "sheet_kit/handler_guard.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -121,7 +123,7 @@ frmInletType::frmInletType(const PickerRequest &request, QWidget *owner)
         Label2[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
         grid->addWidget(Label2[i], i / 3, (i % 3) * 2);
         grid->addWidget(Command1[i], i / 3, (i % 3) * 2 + 1);
-        connect(Command1[i], &QToolButton::clicked, this, [this, i] { Command1_Click(i); });
+        ConnectHandler(Command1[i], &QToolButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);

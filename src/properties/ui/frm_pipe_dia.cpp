@@ -6,7 +6,7 @@
 #include "common/numeric_helpers.h"
 #include "properties/pipe_lookup.h"
 #include "properties/reference_tables.h"
-#include "sheet_kit/sheet_actions.h"
+#include "sheet_kit/handler_guard.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -59,10 +59,10 @@ frmPipeDia::frmPipeDia(const PickerRequest &request, QWidget *owner)
     lstNominal->setCurrentRow(presetNominalRow());
     lstSchedule->setCurrentRow(kDefaultSchedule);
 
-    connect(cmdSet, &QPushButton::clicked, this, &frmPipeDia::cmdSet_Click);
+    ConnectHandler(cmdSet, &QPushButton::clicked, this, &frmPipeDia::cmdSet_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPipeDia::cmdCancel_Click);
-    connect(lstNominal, &QListWidget::itemDoubleClicked, this, &frmPipeDia::cmdSet_Click);
-    connect(lstSchedule, &QListWidget::itemDoubleClicked, this, &frmPipeDia::cmdSet_Click);
+    ConnectHandler(lstNominal, &QListWidget::itemDoubleClicked, this, &frmPipeDia::cmdSet_Click);
+    ConnectHandler(lstSchedule, &QListWidget::itemDoubleClicked, this, &frmPipeDia::cmdSet_Click);
 }
 
 int frmPipeDia::presetNominalRow() const
@@ -86,10 +86,8 @@ void frmPipeDia::cmdSet_Click()
     }
     const QString &type = request().calcType;
     if (type == kThermowell) {
-        RunEstimation([&] {
-            const float inner = checked::toFloat(RoundOff(pipe->innerDiameter(), 3));
-            writeBoxesAndClose({{PickedBox::kPipeInnerDiameter, PlainNumberText(inner)}});
-        });
+        const float inner = checked::toFloat(RoundOff(pipe->innerDiameter(), 3));
+        writeBoxesAndClose({{PickedBox::kPipeInnerDiameter, PlainNumberText(inner)}});
         return;
     }
     if (type == kControlValve && (request().pipeSide == 1 || request().pipeSide == 2)) {

@@ -3,6 +3,7 @@
 #include "common/message_box.h"
 #include "common/number_text.h"
 #include "properties/reference_tables.h"
+#include "sheet_kit/handler_guard.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -62,9 +63,9 @@ frmRating::frmRating(const PickerRequest &request, QWidget *owner)
     const QString kept = client() ? client()->flangeRatingText() : QString();
     lstRating->setCurrentRow(kept.isEmpty() ? -1 : int(Ratings().indexOf(kept)));
 
-    connect(cmdOK, &QPushButton::clicked, this, &frmRating::cmdOK_Click);
+    ConnectHandler(cmdOK, &QPushButton::clicked, this, &frmRating::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmRating::cmdCancel_Click);
-    connect(lstRating, &QListWidget::itemDoubleClicked, this, &frmRating::cmdOK_Click);
+    ConnectHandler(lstRating, &QListWidget::itemDoubleClicked, this, &frmRating::cmdOK_Click);
 }
 
 void frmRating::cmdOK_Click()

@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "properties/reference_tables.h"
+#include "sheet_kit/handler_guard.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,9 +44,10 @@ frmRoughness::frmRoughness(const PickerRequest &request, QWidget *owner)
         lst配管種類->addItem(gPipeKind(k, 0));
     lst配管種類->setCurrentRow(kPresetKind);
 
-    connect(cmdRoughness, &QPushButton::clicked, this, &frmRoughness::cmdRoughness_Click);
+    // A roughness beyond range in the data file is shown, not taken.
+    ConnectHandler(cmdRoughness, &QPushButton::clicked, this, &frmRoughness::cmdRoughness_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmRoughness::cmdCancel_Click);
-    connect(lst配管種類, &QListWidget::itemDoubleClicked, this, &frmRoughness::cmdRoughness_Click);
+    ConnectHandler(lst配管種類, &QListWidget::itemDoubleClicked, this, &frmRoughness::cmdRoughness_Click);
 }
 
 void frmRoughness::cmdRoughness_Click()

@@ -4,6 +4,7 @@
 #include "../shipped_data_folder.h"
 #include "picker_test_support.h"
 
+#include "common/calc_error.h"
 #include "properties/ui/frm_inlet_type.h"
 #include "properties/ui/frm_pipe_dia.h"
 #include "properties/ui/frm_rating.h"
@@ -310,15 +311,19 @@ TEST_F(PickerTest, RoughnessWritesTheLeadingNumberOfTheChosenKind)
         QString stored;
         int row; // -1: no row chosen
         std::optional<QString> written;
+        QStringList shown;
     };
     const std::vector<Case> cases = {
-        {QString(), 1, QStringLiteral("0.045")}, // the shipped commercial steel pipe, preselected
-        {QStringLiteral("0.05abc"), 1, QStringLiteral("0.05")},
-        {QStringLiteral("0.05"), 1, QStringLiteral("0.05")},
-        {QString(), -1, std::nullopt},
+        {QString(), 1, QStringLiteral("0.045"), {}}, // the shipped commercial steel pipe, preselected
+        {QStringLiteral("0.05abc"), 1, QStringLiteral("0.05"), {}},
+        {QStringLiteral("0.05"), 1, QStringLiteral("0.05"), {}},
+        {QString(), -1, std::nullopt, {}},
+        // A damaged data file: the failure is shown and the picker stays.
+        {QStringLiteral("1E+999"), 1, std::nullopt, {CalcFailureText(CalcError(CalcError::Kind::Overflow))}},
     };
     for (const Case &c : cases) {
         sheet.boxes.clear();
+        messages.clear();
         if (!c.stored.isEmpty())
             gPipeKind(1, 1) = c.stored;
         QPointer<QWidget> guard = open<frmRoughness>(kPressLoss);
@@ -330,10 +335,12 @@ TEST_F(PickerTest, RoughnessWritesTheLeadingNumberOfTheChosenKind)
             picker->lst配管種類->clearSelection();
         picker->cmdRoughness->click();
         EXPECT_EQ(sheet.boxes.contains(PickedBox::kPipeRoughness), c.written.has_value());
+        EXPECT_EQ(messages.texts(), c.shown) << c.stored.toStdString();
         if (c.written) {
             EXPECT_EQ(sheet.boxes.value(PickedBox::kPipeRoughness), *c.written);
             EXPECT_TRUE(closed(guard));
         } else {
+            EXPECT_FALSE(closed(guard));
             delete guard.data();
         }
     }
