@@ -264,10 +264,8 @@ void ShowPreview(QWidget *parent, const PrintJob &job)
         frmPreview preview(job, parent);
         preview.exec();
         return;
-    } catch (const CalcError &error) {
-        failure = error.message();
     } catch (const std::exception &error) {
-        failure = QString::fromLocal8Bit(error.what());
+        failure = ExceptionText(error);
     }
     ShowMessage(failure, QString(), MessageButtons::Ok, MessageIcon::Warning);
 }

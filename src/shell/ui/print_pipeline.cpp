@@ -222,22 +222,21 @@ JobAttempt TrySheetJob(QPrinter &choice, const PrintJob &job)
     const double resolution = printer.resolution();
     PainterPrintTarget target(painter, resolution / 1440.0, std::max(1.0, resolution / kLineWidthDpi));
     target.setNextPage([&printer] { return printer.newPage(); });
-    QString failure;
+    // A failure is a failure even when its text is empty.
+    std::optional<QString> failure;
     try {
         PrintSheet(target, job, metrics);
-    } catch (const CalcError &error) {
-        failure = error.message();
     } catch (const std::exception &error) {
-        failure = QString::fromLocal8Bit(error.what());
+        failure = ExceptionText(error);
     }
-    if (!failure.isEmpty()) {
+    if (failure) {
         // A sheet that could not be finished is not sent out half printed.
         printer.abort();
         painter.end();
         // A PDF file keeps what was drawn even after an abort.
         if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
             QFile::remove(printer.outputFileName());
-        ShowPrintFailure(failure);
+        ShowPrintFailure(*failure);
         return PrintResult::Failed;
     }
     if (!painter.end()) {

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 const QString kTag = QStringLiteral("FE-2101 ﾃｽﾄ流量計");
@@ -142,6 +144,11 @@ TEST(PrintOutputTest, FailureInsideTheBodyIsShownAndNotPrinted)
     ASSERT_EQ(messages.requests().size(), 1u);
     EXPECT_EQ(messages.requests()[0].text, CalcError(CalcError::Kind::DivisionByZero).message());
     EXPECT_EQ(messages.requests()[0].icon, MessageIcon::Warning);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    // A failure without a text is a failure all the same.
+    job.printBody = [](PrintTarget &) { throw std::runtime_error(""); };
+    EXPECT_EQ(PrintSheetOnPrinter(printer, job), PrintResult::Failed);
     EXPECT_FALSE(QFile::exists(pdf));
 
     job.calcType.clear();
