@@ -314,6 +314,23 @@ private:
         }
     }
 
+    // An action for each row of the window's item views: the row made
+    // current and signal emitted for it.
+    static void addRowActions(std::vector<Action> &actions, const QPointer<QWidget> &window, const QString &where,
+                              const QString &what, void (QAbstractItemView::*signal)(const QModelIndex &))
+    {
+        for (const QPointer<QAbstractItemView> &view : views(window))
+            for (int row = 0; row < view->model()->rowCount(); ++row)
+                actions.emplace_back(where + view->objectName() + QStringLiteral(" row %1").arg(row) + what,
+                                     [view, window, row, signal] {
+                                         if (!usable(view, window) || row >= view->model()->rowCount())
+                                             return;
+                                         const QModelIndex index = view->model()->index(row, 0);
+                                         view->setCurrentIndex(index);
+                                         emit(view.data()->*signal)(index);
+                                     });
+    }
+
     // What leaves a picker or dialog open as a rule: typing, scroll bars,
     // list entries, rows and options chosen.
     std::vector<Action> settlingActions(const QPointer<QWidget> &window, const QString &where) const
@@ -346,16 +363,7 @@ private:
                     list->setCurrentIndex(i);
                     emit list->activated(i);
                 });
-        for (const QPointer<QAbstractItemView> &view : views(window))
-            for (int row = 0; row < view->model()->rowCount(); ++row)
-                actions.emplace_back(where + view->objectName() + QStringLiteral(" row %1").arg(row),
-                                     [view, window, row] {
-                                         if (!usable(view, window) || row >= view->model()->rowCount())
-                                             return;
-                                         const QModelIndex index = view->model()->index(row, 0);
-                                         view->setCurrentIndex(index);
-                                         emit view->clicked(index);
-                                     });
+        addRowActions(actions, window, where, QString(), &QAbstractItemView::clicked);
         for (const QPointer<QAbstractButton> &option : controls<QAbstractButton>(window))
             if (usable(option, window) && (qobject_cast<QRadioButton *>(option) || qobject_cast<QCheckBox *>(option)))
                 actions.emplace_back(where + option->objectName() + QStringLiteral(" chosen"), [option, window] {
@@ -377,16 +385,7 @@ private:
                     if (usable(button, window))
                         button->click();
                 });
-        for (const QPointer<QAbstractItemView> &view : views(window))
-            for (int row = 0; row < view->model()->rowCount(); ++row)
-                actions.emplace_back(where + view->objectName() + QStringLiteral(" row %1 double-clicked").arg(row),
-                                     [view, window, row] {
-                                         if (!usable(view, window) || row >= view->model()->rowCount())
-                                             return;
-                                         const QModelIndex index = view->model()->index(row, 0);
-                                         view->setCurrentIndex(index);
-                                         emit view->doubleClicked(index);
-                                     });
+        addRowActions(actions, window, where, QStringLiteral(" double-clicked"), &QAbstractItemView::doubleClicked);
         for (const QPointer<QLineEdit> &box : controls<QLineEdit>(window))
             if (usable(box, window))
                 actions.emplace_back(where + box->objectName() + QStringLiteral(" double-clicked"), [box, window] {
